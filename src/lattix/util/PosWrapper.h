@@ -1,0 +1,13 @@
+#pragma once
+// The booking record: a value with the source position it was booked from.
+#include "logging/SourcePos.h"
+
+namespace lattix::util {
+
+template <typename T>
+struct PosWrapper {
+    T value;
+    logging::SourcePos pos;
+};
+
+}  // namespace lattix::util

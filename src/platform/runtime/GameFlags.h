@@ -1,0 +1,34 @@
+#pragma once
+// The command line of the game, parsed in one place.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::runtime {
+
+struct GameFlags {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    std::optional<int64_t> frames;          // stop after this many frames
+    std::optional<std::string> screenshot;  // PNG written at exit
+    std::optional<std::string> saveDir;     // storage folder instead of the per-user one
+    std::optional<uint32_t> seed;           // fixes the platform random source
+    std::optional<std::string> script;      // scripted touches and keys
+    std::optional<std::string> record;      // record log written at exit
+    std::optional<std::string> replay;      // record log to replay
+};
+
+struct GameFlagsResult {
+    std::optional<GameFlags> flags;  // empty when the command line is bad
+    std::string error;               // one line, set when flags is empty
+};
+
+class GameFlagsParser {
+public:
+    static GameFlagsResult parse(const std::vector<std::string>& args);
+    static std::string helpText();
+};
+
+}  // namespace platform::runtime
