@@ -15,10 +15,6 @@ public:
         attached().template diffuse<T>(instance);
     }
     template <typename T>
-    void diffuse(const std::shared_ptr<T>& instance) {
-        attached().template diffuse<T>(instance);
-    }
-    template <typename T>
     void diffuseWithKey(const std::shared_ptr<T>& instance, const util::EnumValue& key) {
         attached().diffuseWithKey(instance, key);
     }

@@ -14,7 +14,10 @@ enum class ValueKind { Any, Bool, Int, Real, Text, Enum, List, Object };
 struct EnumParam {
     std::string name;
     ValueKind kind = ValueKind::Any;
-    std::string typeName;  // the enumeration or class, for kinds Enum and Object
+    std::string typeName = {};  // the enumeration or class, for kinds Enum and Object
+    // Kept in the record log in memory, masked in every copy of it that is written out
+    // (transfer codes, passwords).
+    bool secret = false;
 };
 
 struct EnumEntry {
