@@ -8,6 +8,6 @@ static std::string located(const std::string& message, size_t offset) {
 }
 
 SerialError::SerialError(const std::string& message, size_t offset)
-    : std::runtime_error(located(message, offset)), offset_(offset) {}
+    : std::runtime_error(located(message, offset)), offset_(offset), detail_(message) {}
 
 }  // namespace lattix::util::serial

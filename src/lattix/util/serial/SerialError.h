@@ -13,9 +13,12 @@ public:
 
     // The byte offset in the text at which reading stopped; kNoOffset for write failures.
     size_t offset() const { return offset_; }
+    // The message without the location.
+    const std::string& detail() const { return detail_; }
 
 private:
     size_t offset_;
+    std::string detail_;
 };
 
 }  // namespace lattix::util::serial
