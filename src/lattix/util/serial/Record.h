@@ -31,11 +31,11 @@ public:                                                                         
                                                                                               \
 private:
 
-// In the source file: the fields of Class in their written order, after those of Base (which is
+// In a source file (or, being inline, in a header): the fields of Class in their written order, after those of Base (which is
 // ::lattix::util::serial::Record for a class without a stored base). Inside, `F` is
 // ::lattix::util::serial::Fields<Class>.
 #define LATTIX_RECORD_TABLE(Class, Base, ...)                                                         \
-    const ::lattix::util::serial::RecordType& Class::storedType() {                                   \
+    inline const ::lattix::util::serial::RecordType& Class::storedType() {                                   \
         using F = ::lattix::util::serial::Fields<Class>;                                              \
         (void)sizeof(F);                                                                              \
         static const ::lattix::util::serial::RecordType type = ::lattix::util::serial::RecordType::make<Class>( \
