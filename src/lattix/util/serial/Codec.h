@@ -1,6 +1,6 @@
 #pragma once
 // How each C++ field type is written and read: bool, int32_t, double, std::string, EnumValue,
-// Value, std::optional<T> (null), std::vector<T> (`a`), std::map<std::string, T> (`b`),
+// Value, std::optional<T> (null), std::shared_ptr<T> (null), std::vector<T> (`a`), std::map<std::string, T> (`b`),
 // util::EnumMap<V> (the stored search tree) and std::shared_ptr<R> of a stored record R.
 // A type without a Codec cannot be declared as a field.
 #include <algorithm>
@@ -134,6 +134,27 @@ struct Codec<std::shared_ptr<R>, std::enable_if_t<std::is_base_of_v<Record, R>>>
     static void collect(TypeRegistry& reg, const FieldHint&) {
         if constexpr (StoredRecordClass<R>) reg.addType(R::storedType());
     }
+};
+
+// A shared value that is not a record (a list held by two owners): null, or the value.
+template <typename T>
+struct Codec<std::shared_ptr<T>, std::enable_if_t<!std::is_base_of_v<Record, T>>> {
+    static constexpr bool kNullable = true;
+    static bool isNull(const std::shared_ptr<T>& v) { return !v; }
+    static std::shared_ptr<T> makeNull() { return nullptr; }
+    static void write(Writer& w, const std::shared_ptr<T>& v, const FieldHint& h) {
+        if (v) Codec<T>::write(w, *v, h);
+        else w.null();
+    }
+    static std::shared_ptr<T> read(Reader& r, const FieldHint& h) {
+        if (r.peek() == 'n') {
+            r.take();
+            return nullptr;
+        }
+        return std::make_shared<T>(Codec<T>::read(r, h));
+    }
+    static void clear(std::shared_ptr<T>& v) { v.reset(); }
+    static void collect(TypeRegistry& reg, const FieldHint& h) { Codec<T>::collect(reg, h); }
 };
 
 template <typename T>
