@@ -1,0 +1,21 @@
+#pragma once
+// How a stage has been finished; Cleared carries the best clear time in whole seconds. Stored by
+// value name with its parameter.
+#include <cstdint>
+#include <optional>
+
+#include "lattix/util/EnumType.h"
+
+namespace sproutfall::mission {
+
+struct StageClearStatus {
+    enum Index : int { None, TutorialDone, Cleared, EndlessPlayed };
+    static const lattix::util::EnumType& type();
+    // A value without parameters (every one but Cleared).
+    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    static lattix::util::EnumValue cleared(int32_t seconds);
+    // The clear time of a Cleared status; none for any other status or none at all.
+    static std::optional<int32_t> clearTime(const std::optional<lattix::util::EnumValue>& status);
+};
+
+}  // namespace sproutfall::mission

@@ -1,0 +1,15 @@
+#pragma once
+// The kind of a stage in the stage progress; stored by value name.
+#include "lattix/util/EnumType.h"
+
+namespace sproutfall::mission {
+
+struct StageType {
+    enum Index : int { NormalStage, ExStage, Tutorial, Endless, Endless2 };
+    static const lattix::util::EnumType& type();
+    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    // The kind that a stage's place in the stage list gives it.
+    static lattix::util::EnumValue forStage(const lattix::util::EnumValue& stage);
+};
+
+}  // namespace sproutfall::mission
