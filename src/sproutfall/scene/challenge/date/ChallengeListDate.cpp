@@ -1,0 +1,35 @@
+#include "sproutfall/scene/challenge/date/ChallengeListDate.h"
+
+#include <stdexcept>
+
+#include "lattix/util/serial/SerialText.h"
+#include "sproutfall/scene/challenge/date/ChallengeListDateKind.h"
+
+namespace sproutfall::scene::challenge::date {
+
+void ChallengeListDate::flagTrue(const lattix::util::EnumValue& flag) {
+    if (&flag.type() != &ChallengeListDateKind::type())
+        throw std::invalid_argument(flag.toString() + " is not a challenge flag");
+    switch (flag.index()) {
+        case ChallengeListDateKind::Condition: conditionFlag = true; break;
+        case ChallengeListDateKind::Pay: payFlag = true; break;
+        case ChallengeListDateKind::Result: googlePlayResult = true; break;
+    }
+}
+
+std::string ChallengeListDate::toString() const {
+    auto b = [](bool v) { return v ? "true" : "false"; };
+    return std::string("{ conditionFlag : ") + b(conditionFlag) + ", payFlag : " + b(payFlag) +
+           ", googlePlayResult : " + b(googlePlayResult) + " }";
+}
+
+const lattix::util::serial::RecordType& ChallengeListDate::storedType() {
+    using F = lattix::util::serial::Fields<ChallengeListDate>;
+    static const lattix::util::serial::RecordType type = lattix::util::serial::RecordType::make<ChallengeListDate>(
+        nullptr, {F::field("conditionFlag", &ChallengeListDate::conditionFlag),
+                  F::field("payFlag", &ChallengeListDate::payFlag),
+                  F::field("googlePlayResult", &ChallengeListDate::googlePlayResult)});
+    return type;
+}
+
+}  // namespace sproutfall::scene::challenge::date

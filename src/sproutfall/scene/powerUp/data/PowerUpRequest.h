@@ -1,0 +1,20 @@
+#pragma once
+// One purchase on the power-up screen; SetVillager names the post it places a villager on.
+#include <cstdint>
+
+#include "lattix/util/EnumType.h"
+
+namespace sproutfall::scene::powerUp::data {
+
+struct PowerUpRequest {
+    enum Index : int {
+        PlayerPenetration, PlayerTargetting, PlayerGranade, EnableGranade, VillagerRange, VillagerTrigger,
+        VillagerPower, SetVillager,
+    };
+    static const lattix::util::EnumType& type();
+    // A value without parameters (every one but SetVillager).
+    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    static lattix::util::EnumValue setVillager(int32_t slot);
+};
+
+}  // namespace sproutfall::scene::powerUp::data
