@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "fakes/FakeOneShotTimer.h"
+#include "fakes/FakeSaveFileSystem.h"
+#include "fakes/FakeSaveHook.h"
+#include "fakes/SaveFixtures.h"
+#include "lattix/core/GearHolderImpl.h"
+#include "lattix/core/GearReleasePool.h"
+#include "sproutfall/save/SaveDataCheck.h"
+#include "sproutfall/save/SaveDataManagerImpl.h"
+#include "sproutfall/save/SaveDataText.h"
+#include "sproutfall/scene/splash/SplashSceneInput.h"
+
+using namespace sproutfall::save;
+using M = SaveDataManagerImpl;
+
+namespace {
+
+std::string savedWithLiter(int32_t liter) {
+    auto r = CompatibleSaveDataManager::newSaveData(fakes::kFixtureUuid);
+    r->villageStatus->currentLiter = liter;
+    return SaveDataText::write(*r);
+}
+
+int32_t literOf(const std::shared_ptr<SaveDataVersion3>& r) { return r->villageStatus->currentLiter; }
+
+class SaveDataManagerImplTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root->gear.initializeTop(nullptr);
+        manager->gear.otherDiffuse<SaveDataManagerToHook>(hook);
+        root->gear.addChild(manager, LATTIX_POS);
+    }
+    void TearDown() override { lattix::core::GearReleasePool::drain(); }
+
+    std::shared_ptr<M> managerOn(std::shared_ptr<fakes::FakeSaveFileSystem> f) {
+        return std::make_shared<M>(std::move(f), timer, [] { return std::string(fakes::kFixtureUuid); });
+    }
+    // What a fresh start on the same folder loads.
+    std::shared_ptr<SaveDataVersion3> reload() {
+        auto f = std::make_shared<fakes::FakeSaveFileSystem>();
+        f->files = files->files;
+        return managerOn(f)->loadRecord();
+    }
+
+    std::shared_ptr<lattix::core::GearHolderImpl> root = std::make_shared<lattix::core::GearHolderImpl>();
+    std::shared_ptr<fakes::FakeSaveFileSystem> files = std::make_shared<fakes::FakeSaveFileSystem>();
+    std::shared_ptr<fakes::FakeOneShotTimer> timer = std::make_shared<fakes::FakeOneShotTimer>();
+    std::shared_ptr<fakes::FakeSaveHook> hook = std::make_shared<fakes::FakeSaveHook>();
+    std::shared_ptr<M> manager = managerOn(files);
+};
+
+TEST_F(SaveDataManagerImplTest, LoadWithoutAFileAnswersANewRecordThroughTheHookOneMillisecondLater) {
+    manager->load();
+    EXPECT_TRUE(hook->inputs.empty());
+    ASSERT_EQ(timer->pending.size(), 1u);
+    EXPECT_EQ(timer->pending[0].first, 1);
+    timer->fireAll();
+    ASSERT_EQ(hook->inputs.size(), 1u);
+    const auto& input = hook->inputs[0];
+    EXPECT_EQ(&input.type(), &sproutfall::scene::splash::SplashSceneInput::type());
+    EXPECT_EQ(input.name(), "SaveDataLoadComplete");
+    EXPECT_EQ(input.param(0).asText(), fakes::saveFixture("fresh-v3.sd"));
+    EXPECT_TRUE(files->files.empty());  // a new record is only written by the first save
+}
+
+TEST_F(SaveDataManagerImplTest, TheAnswerIsWrittenWhenTheTimerFires) {
+    files->files[M::PATH] = savedWithLiter(10);
+    manager->load();
+    files->files[M::PATH] = savedWithLiter(99);  // not read again
+    timer->fireAll();
+    auto answered = std::dynamic_pointer_cast<SaveDataVersion3>(SaveDataText::read(hook->inputs.at(0).param(0).asText()));
+    EXPECT_EQ(literOf(answered), 10);
+}
+
+TEST_F(SaveDataManagerImplTest, AnOldSaveIsAnsweredMigratedAndTheFileKeepsItUntilTheNextSave) {
+    files->files[M::PATH] = fakes::saveFixture("v2.sd");
+    manager->load();
+    timer->fireAll();
+    EXPECT_NE(hook->inputs.at(0).param(0).asText().find("SaveDataVersion3"), std::string::npos);
+    EXPECT_EQ(files->files[M::PATH], fakes::saveFixture("v2.sd"));
+}
+
+TEST_F(SaveDataManagerImplTest, SavesReplaceTheFileWholeAndKeepThePreviousOneAsTheBackup) {
+    manager->save(*SaveDataText::read(savedWithLiter(1)));
+    EXPECT_EQ(files->files.count(M::BACKUP_PATH), 0u);
+    manager->save(*SaveDataText::read(savedWithLiter(2)));
+    EXPECT_EQ(files->files[M::PATH], savedWithLiter(2));
+    EXPECT_EQ(files->files[M::BACKUP_PATH], savedWithLiter(1));
+    EXPECT_EQ(files->files.count(M::TEMPORARY_PATH), 0u);
+    EXPECT_EQ(files->steps, (std::vector<std::string>{"write a.v1.sd.tmp", "replace a.v1.sd.tmp a.v1.sd", "sync",
+                                                      "write a.v1.sd.tmp", "replace a.v1.sd a.v1.sd.bak", "sync",
+                                                      "replace a.v1.sd.tmp a.v1.sd", "sync"}));
+}
+
+TEST_F(SaveDataManagerImplTest, ASaveInterruptedAtAnyStepLeavesAReadableSave) {
+    // Steps of a save over an existing one: write, rename to backup, sync, rename, sync.
+    for (int step = 0; step < 5; ++step) {
+        SCOPED_TRACE("failing step " + std::to_string(step));
+        files->files = {{M::PATH, savedWithLiter(100)}, {M::BACKUP_PATH, savedWithLiter(50)}};
+        files->steps.clear();
+        files->failAt = step;
+        EXPECT_THROW(manager->save(*SaveDataText::read(savedWithLiter(200))), std::runtime_error);
+        files->failAt = -1;
+        const int32_t liter = literOf(reload());
+        EXPECT_TRUE(liter == 100 || liter == 200) << liter;
+    }
+}
+
+TEST_F(SaveDataManagerImplTest, AFailedWriteIsReportedAndLeavesNoTemporaryFile) {
+    files->files[M::PATH] = savedWithLiter(100);
+    files->failAt = 0;
+    try {
+        manager->save(*SaveDataText::read(savedWithLiter(200)));
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "cannot write a.v1.sd.tmp: No space left on device");
+    }
+    EXPECT_EQ(files->files, (std::map<std::string, std::string>{{M::PATH, savedWithLiter(100)}}));
+}
+
+TEST_F(SaveDataManagerImplTest, TheBackupStandsInForAMainFileThatCannotBeUsed) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> main;
+        bool unreadable;
+    };
+    const Case cases[] = {
+        {"missing (a save stopped between its renames)", std::nullopt, false},
+        {"cut short", savedWithLiter(100).substr(0, 300), false},
+        {"failing its checks", fakes::edited(savedWithLiter(100), "y12:currentLiteri100", "y12:currentLiteri-100"), false},
+        {"of an unknown version", fakes::edited(savedWithLiter(100), "y1:3g", "y1:4g"), false},
+        {"unreadable", savedWithLiter(100), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files->files = {{M::BACKUP_PATH, savedWithLiter(50)}};
+        if (c.main) files->files[M::PATH] = *c.main;
+        files->unreadable.clear();
+        if (c.unreadable) files->unreadable[M::PATH] = true;
+        EXPECT_EQ(literOf(manager->loadRecord()), 50);
+        EXPECT_EQ(files->files[M::BACKUP_PATH], savedWithLiter(50));
+    }
+}
+
+TEST_F(SaveDataManagerImplTest, WithoutAGoodBackupTheMainFilesOwnErrorStandsAndNothingIsWritten) {
+    files->files = {{M::PATH, fakes::edited(savedWithLiter(100), "y1:3g", "y1:4g")}};
+    try {
+        manager->load();
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), SaveDataCheck::BROKEN);
+    }
+    files->files[M::BACKUP_PATH] = "garbage";
+    EXPECT_THROW(manager->loadRecord(), std::runtime_error);
+    EXPECT_TRUE(timer->pending.empty());
+    EXPECT_TRUE(files->steps.empty());
+    EXPECT_EQ(files->files.size(), 2u);
+}
+
+TEST_F(SaveDataManagerImplTest, ASaveOverABrokenMainFileKeepsTheGoodBackup) {
+    files->files = {{M::PATH, "garbage"}, {M::BACKUP_PATH, savedWithLiter(50)}};
+    manager->save(*manager->loadRecord());
+    EXPECT_EQ(files->files[M::BACKUP_PATH], savedWithLiter(50));
+    EXPECT_EQ(files->files[M::PATH], savedWithLiter(50));
+}
+
+TEST_F(SaveDataManagerImplTest, TheBaseManagerLeavesSaveAndLoadToASubclass) {
+    CompatibleSaveDataManager base(timer);
+    try {
+        base.load();
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "継承してください");
+    }
+    EXPECT_THROW(base.save(*CompatibleSaveDataManager::newSaveData("x")), std::runtime_error);
+}
+
+}  // namespace
