@@ -31,9 +31,7 @@ public:
     Value(EnumValue e) : v_(std::move(e)) {}
     Value(List l) : v_(std::move(l)) {}
     template <typename T, typename = std::enable_if_t<std::is_base_of_v<Object, T>>>
-    Value(std::shared_ptr<T> o) {
-        if (o) v_ = ObjectPtr(std::move(o));
-    }
+    Value(std::shared_ptr<T> o) : v_(o ? Storage(ObjectPtr(std::move(o))) : Storage()) {}
 
     static Value list(ValueList items) { return Value(std::make_shared<ValueList>(std::move(items))); }
 

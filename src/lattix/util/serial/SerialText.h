@@ -42,8 +42,10 @@
 #include <string>
 #include <string_view>
 
+#include "lattix/util/serial/AnonymousRecord.h"
 #include "lattix/util/serial/Codec.h"
 #include "lattix/util/serial/Fields.h"
+#include "lattix/util/serial/TextMap.h"
 
 namespace lattix::util::serial {
 
