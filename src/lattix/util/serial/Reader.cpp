@@ -203,6 +203,7 @@ const std::string& Reader::readText() {
         }
         const std::string& s = texts_[n];
         charge(s.size());
+        lastText_ = n;
         return s;
     }
     failExpected("a text");
@@ -245,10 +246,13 @@ const std::string& Reader::readTextBody() {
         texts_.push_back(std::move(decoded));
     }
     const std::string& s = texts_.back();
+    lastText_ = texts_.size() - 1;
+    slots_.emplace_back();
     for (unsigned char ch : s) {
         if (ch >= 0x80) {
             if (!Utf8::valid(s)) {
                 texts_.pop_back();
+                slots_.pop_back();
                 pos_ = start;
                 fail("a text that is not valid UTF-8");
             }
@@ -259,9 +263,12 @@ const std::string& Reader::readTextBody() {
 }
 
 const EnumType& Reader::findEnum(const std::string& name) {
-    const EnumType* t = registry_->findEnum(name);
-    if (!t) fail("unknown enumeration " + name);
-    return *t;
+    TextSlot& slot = slots_[lastText_];
+    if (!slot.enumType) {
+        slot.enumType = registry_->findEnum(name);
+        if (!slot.enumType) fail("unknown enumeration " + name);
+    }
+    return *slot.enumType;
 }
 
 Value Reader::readValue() {
@@ -352,7 +359,12 @@ EnumValue Reader::readEnum(const EnumType* expected) {
     }
     at = pos_;
     const std::string& valueName = readText();
-    int index = type.indexOf(valueName);
+    TextSlot& valueSlot = slots_[lastText_];
+    if (valueSlot.valueOf != &type) {
+        valueSlot.valueOf = &type;
+        valueSlot.valueIndex = type.indexOf(valueName);
+    }
+    int index = valueSlot.valueIndex;
     if (index < 0) {
         pos_ = at;
         fail(type.qualifiedName() + " has no value named " + valueName);
@@ -424,7 +436,9 @@ std::shared_ptr<Record> Reader::readRecord(const RecordType* expected) {
     Nest nest(*this);
     size_t at = pos_;
     const std::string& name = readText();
-    const RecordType* type = registry_->findClass(name);
+    TextSlot& slot = slots_[lastText_];
+    if (!slot.recordType) slot.recordType = registry_->findClass(name);
+    const RecordType* type = slot.recordType;
     if (!type) {
         pos_ = at;
         if (name == StoredNames::kEnumMap || name == StoredNames::kEnumMapNode)
@@ -451,7 +465,12 @@ void Reader::readFields(Record& record, const RecordType& type) {
     while (peek() != 'g') {
         size_t at = pos_;
         const std::string& name = readText();
-        const FieldDesc* f = type.findField(name);
+        TextSlot& slot = slots_[lastText_];
+        if (slot.fieldOf != &type) {
+            slot.fieldOf = &type;
+            slot.field = type.findField(name);
+        }
+        const FieldDesc* f = slot.field;
         if (!f) {
             pos_ = at;
             fail("the class " + type.name() + " has no field " + name);

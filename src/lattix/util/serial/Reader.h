@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lattix/util/Value.h"
 #include "lattix/util/serial/SerialError.h"
@@ -16,6 +17,7 @@ namespace lattix::util::serial {
 
 class Record;
 class RecordType;
+struct FieldDesc;
 class TypeRegistry;
 
 class Reader {
@@ -84,7 +86,19 @@ private:
     std::string_view text_;
     size_t pos_ = 0;
     const TypeRegistry* registry_;
+    // What each text of the list names, looked up once: long logs repeat the same few names.
+    struct TextSlot {
+        const RecordType* recordType = nullptr;
+        const EnumType* enumType = nullptr;
+        const EnumType* valueOf = nullptr;
+        int valueIndex = -1;
+        const RecordType* fieldOf = nullptr;
+        const FieldDesc* field = nullptr;
+    };
+
     std::deque<std::string> texts_;
+    std::vector<TextSlot> slots_;
+    size_t lastText_ = 0;  // the list index of the text readText gave last
     int depth_ = 0;
     size_t budget_;
 };
