@@ -2,11 +2,10 @@
 // The way an input reaches the logic: executed at once, awaited on replay, or a logic snapshot.
 #include <memory>
 
+#include "lattix/reproduce/Snapshot.h"
 #include "lattix/util/EnumType.h"
 
 namespace lattix::reproduce {
-
-class Snapshot;
 
 struct LogwayKind {
     enum Index : int { Instant, Async, Snapshot };
