@@ -169,11 +169,12 @@ struct Codec<std::vector<T>> : NonNullCodec {
                     ++run;
                     continue;
                 }
-                flushRun(w, run);
+                w.nullRun(run);
+                run = 0;
             }
             Codec<T>::write(w, item, h);
         }
-        flushRun(w, run);
+        w.nullRun(run);
         w.tag('h');
     }
     static std::vector<T> read(Reader& r, const FieldHint& h) {
@@ -203,16 +204,6 @@ struct Codec<std::vector<T>> : NonNullCodec {
     }
     static void clear(std::vector<T>& v) { v.clear(); }
     static void collect(TypeRegistry& reg, const FieldHint& h) { Codec<T>::collect(reg, h); }
-
-private:
-    static void flushRun(Writer& w, size_t& run) {
-        if (run == 1) w.null();
-        else if (run > 1) {
-            w.tag('u');
-            w.count(run);
-        }
-        run = 0;
-    }
 };
 
 // A map keyed by texts, written in key order.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <unordered_set>
 
 #include "lattix/util/EnumType.h"
 #include "lattix/util/serial/AnonymousRecord.h"
@@ -309,22 +310,29 @@ Value Reader::readList() {
     return Value::list(std::move(items));
 }
 
+std::vector<std::pair<std::string, Value>> Reader::readNamedValues(char end, const char* given) {
+    std::vector<std::pair<std::string, Value>> out;
+    std::unordered_set<std::string_view> seen;
+    while (peek() != end) {
+        size_t at = pos_;
+        const std::string& name = readText();
+        if (!seen.insert(name).second) {
+            pos_ = at;
+            fail(std::string(given) + " \"" + name + "\" is given twice");
+        }
+        Value v = readValue();
+        out.emplace_back(name, std::move(v));
+    }
+    ++pos_;
+    return out;
+}
+
 Value Reader::readAnonymous() {
     ++pos_;
     Nest nest(*this);
     charge(sizeof(AnonymousRecord));
     auto rec = std::make_shared<AnonymousRecord>();
-    while (peek() != 'g') {
-        size_t at = pos_;
-        const std::string& name = readText();
-        if (rec->find(name)) {
-            pos_ = at;
-            fail("the field " + name + " is given twice");
-        }
-        Value v = readValue();
-        rec->fields.emplace_back(name, std::move(v));
-    }
-    ++pos_;
+    rec->fields = readNamedValues('g', "the field");
     return Value(rec);
 }
 
@@ -333,17 +341,7 @@ Value Reader::readTextMap() {
     Nest nest(*this);
     charge(sizeof(TextMap));
     auto map = std::make_shared<TextMap>();
-    while (peek() != 'h') {
-        size_t at = pos_;
-        const std::string& key = readText();
-        if (map->find(key)) {
-            pos_ = at;
-            fail("the map holds the key \"" + key + "\" twice");
-        }
-        Value v = readValue();
-        map->entries.emplace_back(key, std::move(v));
-    }
-    ++pos_;
+    map->entries = readNamedValues('h', "the map key");
     return Value(map);
 }
 

@@ -79,6 +79,8 @@ private:
     const std::string& readTextBody();  // after y
     const EnumType& findEnum(const std::string& name);
     Value readList();
+    // Name and value pairs up to `end`; a name given twice fails.
+    std::vector<std::pair<std::string, Value>> readNamedValues(char end, const char* given);
     Value readAnonymous();
     Value readTextMap();
     Value checkedParam(const EnumType& type, int index, size_t i, Value v, size_t at);

@@ -69,6 +69,15 @@ void Writer::count(size_t n) {
     out_.append(buf, ptr);
 }
 
+void Writer::nullRun(size_t n) {
+    if (n == 1) {
+        out_ += 'n';
+    } else if (n > 1) {
+        out_ += 'u';
+        count(n);
+    }
+}
+
 void Writer::text(std::string_view s) {
     auto it = texts_.find(s);
     if (it != texts_.end()) {
@@ -120,23 +129,16 @@ void Writer::value(const Value& v) {
             Nest nest(w);
             w.tag('a');
             size_t run = 0;
-            auto flush = [&] {
-                if (run == 1) w.null();
-                else if (run > 1) {
-                    w.tag('u');
-                    w.count(run);
-                }
-                run = 0;
-            };
             for (const Value& item : *l) {
                 if (item.isNull()) {
                     ++run;
                     continue;
                 }
-                flush();
+                w.nullRun(run);
+                run = 0;
                 w.value(item);
             }
-            flush();
+            w.nullRun(run);
             w.tag('h');
         }
         void operator()(const Value::ObjectPtr& o) const {

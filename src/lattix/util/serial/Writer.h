@@ -37,6 +37,8 @@ public:
     void text(std::string_view s);
     void tag(char c) { out_ += c; }
     void count(size_t n);
+    // A run of nulls in a list: nothing, `n`, or `u` and its length.
+    void nullRun(size_t n);
 
     void value(const Value& v);
     void enumValue(const EnumValue& e);
