@@ -104,6 +104,7 @@ public:
     GearPhase::Index phase() const { return phase_; }
     const std::string& phaseName() const { return GearPhase::name(phase_); }
     size_t childCount() const { return childGearList_.size(); }
+    const std::vector<GearHolderPtr>& children() const { return childGearList_; }
     const std::vector<util::EnumValue>& needTasks() const { return needTasks_; }
     Diffuser& diffuser() { return *diffuser_; }
     bool autoInitializerDisabled() const { return autoInitializerDisabled_; }

@@ -5,7 +5,7 @@
 
 namespace lattix::core {
 
-class GearHolderImpl : public GearHolder {
+class GearHolderImpl : public virtual GearHolder {
 public:
     GearHolderImpl() : gear(this) {}
     GearOutside& gearOutside() override { return gear; }

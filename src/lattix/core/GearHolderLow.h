@@ -23,9 +23,15 @@ public:
     // otherDiffuse and otherDiffuseWithKey are typed templates on Gear (getImplement()).
 };
 
-class GearHolderLow : public virtual util::Object {
+// Holders live in shared pointers (made with std::make_shared), so one can publish itself.
+class GearHolderLow : public virtual util::Object, public std::enable_shared_from_this<GearHolderLow> {
 public:
     virtual GearOutside& gearOutside() = 0;
+    // This holder as one of its own types; it must be owned by a shared pointer.
+    template <typename T>
+    std::shared_ptr<T> sharedAs() {
+        return std::dynamic_pointer_cast<T>(shared_from_this());
+    }
     // The metadata table of the most derived class that declares one; none for plain holders.
     virtual const ClassMeta* gearClassMeta() const { return nullptr; }
 };
@@ -40,8 +46,9 @@ public:
     virtual ~AutoHandler() = default;
 };
 
-// What published service interfaces extend.
-class GearHolder : public AutoHandler, public AutoAbsorb, public virtual GearHolderLow {};
+// What published service interfaces extend; always inherited virtually, so that a component that
+// is also such a service stays one holder.
+class GearHolder : public virtual AutoHandler, public virtual AutoAbsorb, public virtual GearHolderLow {};
 
 using GearHolderPtr = std::shared_ptr<GearHolderLow>;
 
