@@ -1,0 +1,34 @@
+#include "sproutfall/clipweave/LogicClip.h"
+
+#include <stdexcept>
+
+namespace sproutfall::clipweave {
+
+namespace {
+
+const std::shared_ptr<const Timeline>& required(const std::shared_ptr<const Timeline>& t) {
+    if (!t) throw std::runtime_error("a logic clip needs a timeline");
+    return t;
+}
+
+std::shared_ptr<const util::SectionList> sectionsOf(const std::shared_ptr<const Timeline>& t) {
+    return std::shared_ptr<const util::SectionList>(required(t), &t->sections);
+}
+
+}  // namespace
+
+LogicClip::LogicClip(std::shared_ptr<const Timeline> timeline)
+    : playhead(sectionsOf(timeline)), markers(timeline, &timeline->markers) {}
+
+const GeometricTransform& LogicClip::getCurrentMarker(const std::string& layer) const {
+    auto it = markers->find(layer);
+    if (it == markers->end()) throw std::runtime_error("存在しないレイヤー");
+    int32_t frame = playhead.currentFrame;
+    const auto& list = it->second;
+    if (frame < 1 || size_t(frame) > list.size() || !list[size_t(frame) - 1])
+        throw std::runtime_error("marker layer " + layer + " has no transform for frame " + std::to_string(frame) +
+                                 " (it covers " + std::to_string(list.size()) + " frames)");
+    return *list[size_t(frame) - 1];
+}
+
+}  // namespace sproutfall::clipweave

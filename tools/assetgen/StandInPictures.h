@@ -1,0 +1,16 @@
+#pragma once
+// The stand-in pictures outside the asset sets: the loading cover, the logo, the credits and the
+// story's atlas with its description.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace assetgen {
+
+class StandInPictures {
+public:
+    // Writes them into dir; returns each embedded item's name and file.
+    static std::vector<std::pair<std::string, std::string>> write(const std::string& dir);
+};
+
+}  // namespace assetgen
