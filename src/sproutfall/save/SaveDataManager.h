@@ -10,7 +10,7 @@
 
 namespace sproutfall::save {
 
-class SaveDataManager : public virtual lattix::core::GearHolderLow {
+class SaveDataManager : public virtual lattix::core::GearHolder {
 public:
     // The current form of a record read from outside; fails with SaveDataCheck::BROKEN for an
     // unknown version or a record that does not pass the checks, changing nothing.
