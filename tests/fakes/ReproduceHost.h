@@ -51,7 +51,7 @@ public:
     std::string kind;
     std::string getDisplayName() const override { return kind; }
 };
-LATTIX_RECORD_TABLE(FakeSnapshot, lattix::util::serial::Record, F::field("kind", &FakeSnapshot::kind))
+LATTIX_RECORD_TABLE_INLINE(FakeSnapshot, lattix::util::serial::Record, F::field("kind", &FakeSnapshot::kind))
 
 inline std::shared_ptr<FakeSnapshot> snapshot(const std::string& kind) {
     auto s = std::make_shared<FakeSnapshot>();

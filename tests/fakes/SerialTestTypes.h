@@ -26,7 +26,7 @@ public:
     bool payFlag = false;
     bool googlePlayResult = false;
 };
-LATTIX_RECORD_TABLE(ChallengeListDate, Record,
+LATTIX_RECORD_TABLE_INLINE(ChallengeListDate, Record,
                     F::field("conditionFlag", &ChallengeListDate::conditionFlag),
                     F::field("payFlag", &ChallengeListDate::payFlag),
                     F::field("googlePlayResult", &ChallengeListDate::googlePlayResult))
@@ -53,7 +53,7 @@ public:
     std::optional<EnumValue> status;
     int32_t bestTime = 99;
 };
-LATTIX_RECORD_TABLE(StageRecord, Record,
+LATTIX_RECORD_TABLE_INLINE(StageRecord, Record,
                     F::field("stageType", &StageRecord::stageType, selectStage()),
                     F::field("status", &StageRecord::status, stageClearStatus()),
                     F::field("bestTime", &StageRecord::bestTime))
@@ -65,7 +65,7 @@ public:
     static constexpr const char* kQualifiedName = "sproutfall.test.SampleBase";
     int32_t version = 3;
 };
-LATTIX_RECORD_TABLE(SampleBase, Record, F::field("version", &SampleBase::version))
+LATTIX_RECORD_TABLE_INLINE(SampleBase, Record, F::field("version", &SampleBase::version))
 
 class Sample : public SampleBase {
     LATTIX_RECORD(Sample)
@@ -82,7 +82,7 @@ public:
     Value extra;
     std::shared_ptr<StageRecord> current;
 };
-LATTIX_RECORD_TABLE(Sample, SampleBase,
+LATTIX_RECORD_TABLE_INLINE(Sample, SampleBase,
                     F::field("flag", &Sample::flag),
                     F::field("rate", &Sample::rate),
                     F::field("name", &Sample::name),

@@ -31,14 +31,19 @@ public:                                                                         
                                                                                               \
 private:
 
-// In a source file (or, being inline, in a header): the fields of Class in their written order, after those of Base (which is
+// In a source file: the fields of Class in their written order, after those of Base (which is
 // ::lattix::util::serial::Record for a class without a stored base). Inside, `F` is
-// ::lattix::util::serial::Fields<Class>.
-#define LATTIX_RECORD_TABLE(Class, Base, ...)                                                         \
-    inline const ::lattix::util::serial::RecordType& Class::storedType() {                                   \
+// ::lattix::util::serial::Fields<Class>. A class declared wholly in a header (a test fixture)
+// uses LATTIX_RECORD_TABLE_INLINE there instead.
+#define LATTIX_RECORD_TABLE_BODY(Class, Base, ...)                                                   \
+    {                                                                                                 \
         using F = ::lattix::util::serial::Fields<Class>;                                              \
         (void)sizeof(F);                                                                              \
         static const ::lattix::util::serial::RecordType type = ::lattix::util::serial::RecordType::make<Class>( \
             ::lattix::util::serial::baseRecordType<Base>(), {__VA_ARGS__});                           \
         return type;                                                                                  \
     }
+#define LATTIX_RECORD_TABLE(Class, Base, ...) \
+    const ::lattix::util::serial::RecordType& Class::storedType() LATTIX_RECORD_TABLE_BODY(Class, Base, __VA_ARGS__)
+#define LATTIX_RECORD_TABLE_INLINE(Class, Base, ...) \
+    inline const ::lattix::util::serial::RecordType& Class::storedType() LATTIX_RECORD_TABLE_BODY(Class, Base, __VA_ARGS__)
