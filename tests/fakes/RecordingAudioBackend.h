@@ -1,0 +1,69 @@
+#pragma once
+// An audio backend that keeps a list of what was loaded, played and stopped, and hands out
+// channels the way a mixer does: the lowest free channel, reused once its play is stopped.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/sound/AudioBackend.h"
+
+namespace fakes {
+
+class RecordingAudioBackend : public platform::sound::AudioBackend {
+public:
+    struct Play {
+        std::string name;
+        double volume;
+        int times;
+        platform::sound::SoundChannel channel;
+        bool stopped = false;
+    };
+
+    std::shared_ptr<platform::sound::Sound> loadWav(std::span<const uint8_t>, const std::string& name) override {
+        loaded.push_back(name);
+        return std::make_shared<FakeSound>(name);
+    }
+    platform::sound::SoundChannel play(const platform::sound::Sound& sound, double volume, int times) override {
+        int channel = 0;
+        while (busy(channel)) ++channel;
+        platform::sound::SoundChannel c{channel, nextPlay_++};
+        plays.push_back({sound.name(), volume, times, c});
+        return c;
+    }
+    void stop(const platform::sound::SoundChannel& c) override {
+        for (auto& p : plays)
+            if (p.channel == c && !p.stopped) {
+                p.stopped = true;
+                stops.push_back(p.name);
+            }
+    }
+    bool isPlaying(const platform::sound::SoundChannel& c) const override {
+        for (const auto& p : plays)
+            if (p.channel == c) return !p.stopped;
+        return false;
+    }
+    bool audible() const override { return true; }
+    // Lets a play end by itself, freeing its channel.
+    void finish(const platform::sound::SoundChannel& c) {
+        for (auto& p : plays)
+            if (p.channel == c) p.stopped = true;
+    }
+
+    std::vector<std::string> loaded;
+    std::vector<Play> plays;
+    std::vector<std::string> stops;
+
+private:
+    struct FakeSound : platform::sound::Sound {
+        explicit FakeSound(std::string n) : platform::sound::Sound(std::move(n)) {}
+    };
+    bool busy(int channel) const {
+        for (const auto& p : plays)
+            if (p.channel.channel == channel && !p.stopped) return true;
+        return false;
+    }
+    uint64_t nextPlay_ = 1;
+};
+
+}  // namespace fakes
