@@ -26,16 +26,12 @@ std::string StageDetail::toString() const {
            ", isAvailable : " + (isAvailable ? "true" : "false") + " }";
 }
 
-const lattix::util::serial::RecordType& StageDetail::storedType() {
-    using F = lattix::util::serial::Fields<StageDetail>;
-    static const lattix::util::serial::RecordType type = lattix::util::serial::RecordType::make<StageDetail>(
-        nullptr, {F::field("name", &StageDetail::name),
-                  F::field("targetTime", &StageDetail::targetTime),
-                  F::field("selectStage", &StageDetail::selectStage, SelectStage::type()),
-                  F::field("type", &StageDetail::type, StageType::type()),
-                  F::field("clearStatus", &StageDetail::clearStatus, StageClearStatus::type()),
-                  F::field("isAvailable", &StageDetail::isAvailable)});
-    return type;
-}
+LATTIX_RECORD_TABLE(StageDetail, lattix::util::serial::Record,
+    F::field("name", &StageDetail::name),
+    F::field("targetTime", &StageDetail::targetTime),
+    F::field("selectStage", &StageDetail::selectStage, SelectStage::type()),
+    F::field("type", &StageDetail::type, StageType::type()),
+    F::field("clearStatus", &StageDetail::clearStatus, StageClearStatus::type()),
+    F::field("isAvailable", &StageDetail::isAvailable))
 
 }  // namespace sproutfall::mission

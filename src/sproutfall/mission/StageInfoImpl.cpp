@@ -117,12 +117,8 @@ std::vector<EnumValue> StageInfoImpl::getExStages() {
     return out;
 }
 
-const lattix::util::serial::RecordType& StageInfoImpl::storedType() {
-    using F = lattix::util::serial::Fields<StageInfoImpl>;
-    static const lattix::util::serial::RecordType type = lattix::util::serial::RecordType::make<StageInfoImpl>(
-        nullptr, {F::field("stageDetails", &StageInfoImpl::stageDetails, SelectStage::type()),
-                  F::field("latestStage", &StageInfoImpl::latestStage, SelectStage::type())});
-    return type;
-}
+LATTIX_RECORD_TABLE(StageInfoImpl, lattix::util::serial::Record,
+    F::field("stageDetails", &StageInfoImpl::stageDetails, SelectStage::type()),
+    F::field("latestStage", &StageInfoImpl::latestStage, SelectStage::type()))
 
 }  // namespace sproutfall::mission

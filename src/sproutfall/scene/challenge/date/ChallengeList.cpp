@@ -43,24 +43,20 @@ bool ChallengeList::getFlag(const lattix::util::EnumValue& counter) const {
     }
 }
 
-const lattix::util::serial::RecordType& ChallengeList::storedType() {
-    using F = lattix::util::serial::Fields<ChallengeList>;
-    static const lattix::util::serial::RecordType type = lattix::util::serial::RecordType::make<ChallengeList>(
-        nullptr, {F::field("map", &ChallengeList::map, ChallengeListKind::type()),
-                  F::field("firstGrenadeFlag", &ChallengeList::firstGrenadeFlag),
-                  F::field("totalTomatoHunt", &ChallengeList::totalTomatoHunt),
-                  F::field("totalPumpkinHunt", &ChallengeList::totalPumpkinHunt),
-                  F::field("totalPepperHunt", &ChallengeList::totalPepperHunt),
-                  F::field("totalBambooHunt", &ChallengeList::totalBambooHunt),
-                  F::field("totalOnionHunt", &ChallengeList::totalOnionHunt),
-                  F::field("totalBeanHunt", &ChallengeList::totalBeanHunt),
-                  F::field("totalNasuHunt", &ChallengeList::totalNasuHunt),
-                  F::field("twoHundredComboFlag", &ChallengeList::twoHundredComboFlag),
-                  F::field("totalOnceBonus", &ChallengeList::totalOnceBonus),
-                  F::field("totalCounterchargeBonus", &ChallengeList::totalCounterchargeBonus),
-                  F::field("endlessStageHunt", &ChallengeList::endlessStageHunt),
-                  F::field("submittedEndlessStageHunt", &ChallengeList::submittedEndlessStageHunt)});
-    return type;
-}
+LATTIX_RECORD_TABLE(ChallengeList, lattix::util::serial::Record,
+    F::field("map", &ChallengeList::map, ChallengeListKind::type()),
+    F::field("firstGrenadeFlag", &ChallengeList::firstGrenadeFlag),
+    F::field("totalTomatoHunt", &ChallengeList::totalTomatoHunt),
+    F::field("totalPumpkinHunt", &ChallengeList::totalPumpkinHunt),
+    F::field("totalPepperHunt", &ChallengeList::totalPepperHunt),
+    F::field("totalBambooHunt", &ChallengeList::totalBambooHunt),
+    F::field("totalOnionHunt", &ChallengeList::totalOnionHunt),
+    F::field("totalBeanHunt", &ChallengeList::totalBeanHunt),
+    F::field("totalNasuHunt", &ChallengeList::totalNasuHunt),
+    F::field("twoHundredComboFlag", &ChallengeList::twoHundredComboFlag),
+    F::field("totalOnceBonus", &ChallengeList::totalOnceBonus),
+    F::field("totalCounterchargeBonus", &ChallengeList::totalCounterchargeBonus),
+    F::field("endlessStageHunt", &ChallengeList::endlessStageHunt),
+    F::field("submittedEndlessStageHunt", &ChallengeList::submittedEndlessStageHunt))
 
 }  // namespace sproutfall::scene::challenge::date

@@ -141,26 +141,22 @@ void ChallengeList2::battleSceneChallengeListUpdate() {
     }
 }
 
-const lattix::util::serial::RecordType& ChallengeList2::storedType() {
-    using F = lattix::util::serial::Fields<ChallengeList2>;
-    static const lattix::util::serial::RecordType type = lattix::util::serial::RecordType::make<ChallengeList2>(
-        nullptr, {F::field("map", &ChallengeList2::map, ChallengeListKind2::type()),
-                  F::field("firstGrenadeFlag", &ChallengeList2::firstGrenadeFlag),
-                  F::field("totalTomatoHunt", &ChallengeList2::totalTomatoHunt),
-                  F::field("totalPumpkinHunt", &ChallengeList2::totalPumpkinHunt),
-                  F::field("totalPepperHunt", &ChallengeList2::totalPepperHunt),
-                  F::field("totalBambooHunt", &ChallengeList2::totalBambooHunt),
-                  F::field("totalOnionHunt", &ChallengeList2::totalOnionHunt),
-                  F::field("totalBeanHunt", &ChallengeList2::totalBeanHunt),
-                  F::field("totalNasuHunt", &ChallengeList2::totalNasuHunt),
-                  F::field("twoHundredComboFlag", &ChallengeList2::twoHundredComboFlag),
-                  F::field("totalOnceBonus", &ChallengeList2::totalOnceBonus),
-                  F::field("totalCounterchargeBonus", &ChallengeList2::totalCounterchargeBonus),
-                  F::field("endlessStageHunt", &ChallengeList2::endlessStageHunt),
-                  F::field("submittedEndlessStageHunt", &ChallengeList2::submittedEndlessStageHunt),
-                  F::field("endlessStageHunt2", &ChallengeList2::endlessStageHunt2),
-                  F::field("submittedEndlessStageHunt2", &ChallengeList2::submittedEndlessStageHunt2)});
-    return type;
-}
+LATTIX_RECORD_TABLE(ChallengeList2, lattix::util::serial::Record,
+    F::field("map", &ChallengeList2::map, ChallengeListKind2::type()),
+    F::field("firstGrenadeFlag", &ChallengeList2::firstGrenadeFlag),
+    F::field("totalTomatoHunt", &ChallengeList2::totalTomatoHunt),
+    F::field("totalPumpkinHunt", &ChallengeList2::totalPumpkinHunt),
+    F::field("totalPepperHunt", &ChallengeList2::totalPepperHunt),
+    F::field("totalBambooHunt", &ChallengeList2::totalBambooHunt),
+    F::field("totalOnionHunt", &ChallengeList2::totalOnionHunt),
+    F::field("totalBeanHunt", &ChallengeList2::totalBeanHunt),
+    F::field("totalNasuHunt", &ChallengeList2::totalNasuHunt),
+    F::field("twoHundredComboFlag", &ChallengeList2::twoHundredComboFlag),
+    F::field("totalOnceBonus", &ChallengeList2::totalOnceBonus),
+    F::field("totalCounterchargeBonus", &ChallengeList2::totalCounterchargeBonus),
+    F::field("endlessStageHunt", &ChallengeList2::endlessStageHunt),
+    F::field("submittedEndlessStageHunt", &ChallengeList2::submittedEndlessStageHunt),
+    F::field("endlessStageHunt2", &ChallengeList2::endlessStageHunt2),
+    F::field("submittedEndlessStageHunt2", &ChallengeList2::submittedEndlessStageHunt2))
 
 }  // namespace sproutfall::scene::challenge::date

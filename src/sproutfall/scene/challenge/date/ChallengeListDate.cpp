@@ -23,13 +23,9 @@ std::string ChallengeListDate::toString() const {
            ", googlePlayResult : " + b(googlePlayResult) + " }";
 }
 
-const lattix::util::serial::RecordType& ChallengeListDate::storedType() {
-    using F = lattix::util::serial::Fields<ChallengeListDate>;
-    static const lattix::util::serial::RecordType type = lattix::util::serial::RecordType::make<ChallengeListDate>(
-        nullptr, {F::field("conditionFlag", &ChallengeListDate::conditionFlag),
-                  F::field("payFlag", &ChallengeListDate::payFlag),
-                  F::field("googlePlayResult", &ChallengeListDate::googlePlayResult)});
-    return type;
-}
+LATTIX_RECORD_TABLE(ChallengeListDate, lattix::util::serial::Record,
+    F::field("conditionFlag", &ChallengeListDate::conditionFlag),
+    F::field("payFlag", &ChallengeListDate::payFlag),
+    F::field("googlePlayResult", &ChallengeListDate::googlePlayResult))
 
 }  // namespace sproutfall::scene::challenge::date

@@ -138,19 +138,15 @@ bool VillageStatusImpl::addLiter(int32_t amount) {
     return true;
 }
 
-const lattix::util::serial::RecordType& VillageStatusImpl::storedType() {
-    using F = lattix::util::serial::Fields<VillageStatusImpl>;
-    static const lattix::util::serial::RecordType type = lattix::util::serial::RecordType::make<VillageStatusImpl>(
-        nullptr, {F::field("playerPenetrationLevel", &VillageStatusImpl::playerPenetrationLevel),
-                  F::field("playerTargettingLevel", &VillageStatusImpl::playerTargettingLevel),
-                  F::field("playerGrenadeLevel", &VillageStatusImpl::playerGrenadeLevel),
-                  F::field("playerGrenadeEnabled", &VillageStatusImpl::playerGrenadeEnabled),
-                  F::field("villagerRangeLevel", &VillageStatusImpl::villagerRangeLevel),
-                  F::field("villagerTriggerLevel", &VillageStatusImpl::villagerTriggerLevel),
-                  F::field("villagerPowerLevel", &VillageStatusImpl::villagerPowerLevel),
-                  F::field("villagerPlaced", &VillageStatusImpl::villagerPlaced),
-                  F::field("currentLiter", &VillageStatusImpl::currentLiter)});
-    return type;
-}
+LATTIX_RECORD_TABLE(VillageStatusImpl, lattix::util::serial::Record,
+    F::field("playerPenetrationLevel", &VillageStatusImpl::playerPenetrationLevel),
+    F::field("playerTargettingLevel", &VillageStatusImpl::playerTargettingLevel),
+    F::field("playerGrenadeLevel", &VillageStatusImpl::playerGrenadeLevel),
+    F::field("playerGrenadeEnabled", &VillageStatusImpl::playerGrenadeEnabled),
+    F::field("villagerRangeLevel", &VillageStatusImpl::villagerRangeLevel),
+    F::field("villagerTriggerLevel", &VillageStatusImpl::villagerTriggerLevel),
+    F::field("villagerPowerLevel", &VillageStatusImpl::villagerPowerLevel),
+    F::field("villagerPlaced", &VillageStatusImpl::villagerPlaced),
+    F::field("currentLiter", &VillageStatusImpl::currentLiter))
 
 }  // namespace sproutfall::scene::powerUp::data
