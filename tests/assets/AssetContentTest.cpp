@@ -153,13 +153,6 @@ std::vector<Need> needs() {
     return n;
 }
 
-std::string unescape(std::string s) {
-    const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-    for (const auto& [from, to] : entities)
-        for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1)) s.replace(at, std::strlen(from), to);
-    return s;
-}
-
 struct LoadedSet {
     std::string name;
     sproutfall::clipweave::StructureMap structures;
@@ -172,10 +165,7 @@ protected:
     static void SetUpTestSuite() {
         for (const auto& [record, name] : EmbedAsset::resolver()) {
             LoadedSet s{name, EmbedAsset::getStructure(*record), EmbedAsset::getTimeline(*record), {}};
-            std::string xml = EmbedAsset::getXml(*record);
-            std::regex re("name=\"([^\"]*)\"");
-            for (auto it = std::sregex_iterator(xml.begin(), xml.end(), re); it != std::sregex_iterator(); ++it)
-                s.textures.insert(unescape((*it)[1].str()));
+            for (const auto& region : EmbedAsset::getXml(*record)) s.textures.insert(region.name);
             sets_->push_back(std::move(s));
         }
     }

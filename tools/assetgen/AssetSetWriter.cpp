@@ -37,13 +37,6 @@ void writeFile(const std::string& path, const std::string& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-std::string number(double v) {
-    if (v == std::floor(v)) return std::to_string(long(v));
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-
 }  // namespace
 
 void AssetSetWriter::write(const SymbolSink& set, const std::string& folder) {
@@ -60,11 +53,9 @@ void AssetSetWriter::write(const SymbolSink& set, const std::string& folder) {
         const Picture& p = r->texture->picture;
         xml << "  <SubTexture name=\"" << xmlEscape(r->texture->name) << "\" x=\"" << r->x << "\" y=\"" << r->y
             << "\" width=\"" << p.width() << "\" height=\"" << p.height() << "\"";
-        // The frame carries the registration point: the region is drawn at (-frameX, -frameY)
-        // from the image's origin.
-        if (r->texture->framed && (p.originX() != 0 || p.originY() != 0))
-            xml << " frameX=\"" << number(p.originX()) << "\" frameY=\"" << number(p.originY()) << "\" frameWidth=\""
-                << p.width() << "\" frameHeight=\"" << p.height() << "\"";
+        if (const auto& f = r->texture->frame)
+            xml << " frameX=\"" << f->x << "\" frameY=\"" << f->y << "\" frameWidth=\"" << f->width << "\" frameHeight=\""
+                << f->height << "\"";
         xml << "/>\n";
     }
     xml << "</TextureAtlas>\n";

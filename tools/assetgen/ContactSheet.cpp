@@ -26,7 +26,7 @@ public:
     }
 
     void drawTexture(cairo_t* cr, const NamedTexture& t) {
-        double x = t.framed ? -t.picture.originX() : 0, y = t.framed ? -t.picture.originY() : 0;
+        double x = t.part ? 0 : -t.picture.originX(), y = t.part ? 0 : -t.picture.originY();
         cairo_set_source_surface(cr, t.picture.surface(), x, y);
         cairo_paint(cr);
     }

@@ -1,5 +1,7 @@
 #include "Painter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -51,7 +53,7 @@ std::string frameName(const std::string& key, int frame) {
 
 void Painter::paint(const ManifestEntry& e, SymbolSink& out) {
     if (e.type == ManifestEntry::Type::Prefix) {
-        for (int i = 1; i <= e.count; ++i) out.texture(e.key + std::to_string(i), member(e, i));
+        for (int i = 1; i <= e.count; ++i) out.texture(e.key + std::to_string(i), topLeft(e, member(e, i)));
         return;
     }
     if (e.kind == "Image") paintImage(e, out);
@@ -59,27 +61,46 @@ void Painter::paint(const ManifestEntry& e, SymbolSink& out) {
     else paintContainer(e, out);
 }
 
+Picture Painter::topLeft(const ManifestEntry& e, const Picture& p) {
+    // A single texture stands with its top-left corner where its display is put; it keeps its
+    // exact size (digits are spaced by it).
+    if (p.originX() != 0 || p.originY() != 0)
+        throw std::runtime_error(e.key + ": a single texture has its registration point at its top-left corner");
+    return p;
+}
+
 void Painter::paintImage(const ManifestEntry& e, SymbolSink& out) {
-    Picture p = image(e);
+    Picture p = topLeft(e, image(e));
     out.texture(e.key, p);
-    const Picture& t = out.textures.back().picture;
     out.structure(e.key, Structure::image(std::make_shared<GeometricTransform>(GeometricTransform::identity()),
-                                          std::make_shared<Bounds>(-t.originX(), -t.originY(), t.width() - t.originX(),
-                                                                   t.height() - t.originY())));
+                                          std::make_shared<Bounds>(0, 0, p.width(), p.height())));
 }
 
 void Painter::paintAnimation(const ManifestEntry& e, SymbolSink& out) {
+    // Every frame is cut from one box around the registration point, so that the frames line up;
+    // the box travels as the animation's bounds, and the builder stands the display on it.
+    std::vector<Picture> frames;
     double left = 0, top = 0, right = 0, bottom = 0;
     for (int f = 1; f <= e.frames; ++f) {
         const ManifestSection* s = e.hasTimeline() ? &e.sectionAt(f) : nullptr;
         int i = s ? f - s->begin : f - 1;
         int n = s ? s->frames : e.frames;
-        out.texture(frameName(e.key, f), frame(e, s, i, n, f));
-        const Picture& t = out.textures.back().picture;
+        Picture p = frame(e, s, i, n, f);
+        if (p.originX() != std::floor(p.originX()) || p.originY() != std::floor(p.originY()))
+            throw std::runtime_error(e.key + ": a frame's registration point is not on a pixel");
+        Picture t = p.trimmed();
+        if (f == 1) left = -t.originX(), top = -t.originY(), right = left + t.width(), bottom = top + t.height();
         left = std::min(left, -t.originX());
         top = std::min(top, -t.originY());
         right = std::max(right, t.width() - t.originX());
         bottom = std::max(bottom, t.height() - t.originY());
+        frames.push_back(t);
+    }
+    for (int f = 1; f <= e.frames; ++f) {
+        const Picture& t = frames[size_t(f - 1)];
+        TextureFrame fr{int(left + t.originX()), int(top + t.originY()), int(right - left), int(bottom - top)};
+        bool whole = fr.x == 0 && fr.y == 0 && fr.width == t.width() && fr.height == t.height();
+        out.texture(frameName(e.key, f), t, whole ? std::nullopt : std::optional<TextureFrame>(fr));
     }
     out.structure(e.key, Structure::animation(e.frames, std::make_shared<Bounds>(left, top, right, bottom)));
     if (e.hasTimeline()) {

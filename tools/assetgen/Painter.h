@@ -32,6 +32,7 @@ protected:
     virtual Picture member(const ManifestEntry& e, int index);
 
 private:
+    static Picture topLeft(const ManifestEntry& e, const Picture& p);
     void paintImage(const ManifestEntry& e, SymbolSink& out);
     void paintAnimation(const ManifestEntry& e, SymbolSink& out);
     void paintContainer(const ManifestEntry& e, SymbolSink& out);

@@ -74,7 +74,7 @@ void Rig::finish(SymbolSink& out, const std::vector<std::string>& markerLayers,
     // so the present ones take the lowest indices in their order, which is what the layouts say.
     for (const std::string& name : partOrder_) {
         const Part& p = parts_[name];
-        out.texture(p.key, p.picture, false);
+        out.texture(p.key, p.picture, std::nullopt, true);
         out.structure(p.key, Structure::image(std::make_shared<GeometricTransform>(GeometricTransform::identity()),
                                               std::make_shared<Bounds>(0, 0, p.picture.width(), p.picture.height())));
     }

@@ -4,13 +4,10 @@
 
 namespace assetgen {
 
-void SymbolSink::texture(const std::string& name, const Picture& picture, bool framed) {
+void SymbolSink::texture(const std::string& name, const Picture& picture, std::optional<TextureFrame> frame, bool part) {
     for (const auto& t : textures)
         if (t.name == name) throw std::runtime_error("the texture " + name + " is drawn twice");
-    // Pictures placed by their top-left corner keep their exact size (digits are spaced by it);
-    // the others lose their transparent margins and keep their registration point.
-    bool topLeft = framed && picture.originX() == 0 && picture.originY() == 0;
-    textures.push_back({name, topLeft ? picture : picture.trimmed(), framed});
+    textures.push_back({name, picture, frame, part});
 }
 
 void SymbolSink::structure(const std::string& key, const lattix::util::EnumValue& value) {

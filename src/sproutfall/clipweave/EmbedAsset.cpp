@@ -49,8 +49,9 @@ std::string_view asText(std::span<const unsigned char> bytes) {
 
 }  // namespace
 
-std::string EmbedAsset::getXml(const Assets::Set& set) {
-    return std::string(asText(item(getClassPath(itemName(set, "Xml")))));
+std::vector<platform::gpu::AtlasRegion> EmbedAsset::getXml(const Assets::Set& set) {
+    const std::string name = getClassPath(itemName(set, "Xml"));
+    return platform::gpu::AtlasXmlReader::parse(std::string(asText(item(name))), name);
 }
 
 StructureMap EmbedAsset::readStructureMap(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gpu/AtlasXmlReader.h"
 #include "sproutfall/Assets.h"
 #include "sproutfall/clipweave/Structure.h"
 #include "sproutfall/clipweave/Timeline.h"
@@ -24,8 +25,8 @@ public:
     static std::string getClassPath(const std::string& name);
     // The bytes of the set's atlas picture (a PNG).
     static std::span<const unsigned char> getTextureClass(const Assets::Set& set);
-    // The atlas description: the named rectangles of the atlas picture, as XML text.
-    static std::string getXml(const Assets::Set& set);
+    // The atlas description, read as text and parsed: the named rectangles of the atlas picture.
+    static std::vector<platform::gpu::AtlasRegion> getXml(const Assets::Set& set);
     static StructureMap getStructure(const Assets::Set& set);
     static TimelineMap getTimeline(const Assets::Set& set);
 

@@ -1,5 +1,5 @@
-// What a destroyed vegetable leaves: its juice stain (100 across at scale 1) and seven kinds of
-// flying pieces (about 90 across at scale 1), all centred.
+// What a destroyed vegetable leaves: its juice stain and seven kinds of flying pieces, each drawn
+// in the middle of a 100-unit square that stands by its top-left corner.
 #include <cmath>
 #include <random>
 
@@ -36,8 +36,9 @@ void splat(cairo_t* cr, const Rgb& c, unsigned seed, double r) {
 class BloodPainter : public Painter {
     Picture image(const ManifestEntry& e) override {
         VegetableSpec s = Vegetables::spec(e.arg(0));
-        Picture p(104, 104, 52, 52);
+        Picture p(104, 104);
         Draw cr(p);
+        cairo_translate(cr, 52, 52);
         splat(cr, s.juice, unsigned(e.arg(0).size() * 31 + 7), 46);
         return p;
     }
@@ -47,8 +48,9 @@ class PartsPainter : public Painter {
     Picture member(const ManifestEntry& e, int index) override {
         const std::string kind = e.arg(0);
         VegetableSpec s = Vegetables::spec(kind);
-        Picture p(100, 100, 50, 50);
+        Picture p(100, 100);
         Draw cr(p);
+        cairo_translate(cr, 50, 50);
         cairo_rotate(cr, index * 0.7);
         Rgb skin = s.skin, flesh = s.juice.lighter(0.35);
         if (kind == "bamboo") {
