@@ -24,6 +24,12 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(std::shared_ptr<Texture> tex
     return std::make_shared<TextureAtlas>(std::move(texture), AtlasXmlReader::parse(xml, sourceName), sourceName);
 }
 
+std::shared_ptr<TextureAtlas> TextureAtlas::fromPng(RenderDevice& device, std::span<const uint8_t> png,
+                                                    const std::string& xml, const std::string& sourceName) {
+    auto picture = image::BitmapData::fromPng(png, sourceName);
+    return fromXml(Texture::fromBitmap(device, std::move(picture)), xml, sourceName);
+}
+
 std::shared_ptr<Texture> TextureAtlas::getTexture(const std::string& name) const {
     auto it = textures_.find(name);
     return it == textures_.end() ? nullptr : it->second;

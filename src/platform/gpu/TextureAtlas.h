@@ -2,10 +2,12 @@
 // The named textures of one picture, cut out as its atlas description says.
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/gpu/AtlasXmlReader.h"
+#include "platform/gpu/RenderDevice.h"
 #include "platform/gpu/Texture.h"
 
 namespace platform::gpu {
@@ -18,6 +20,9 @@ public:
     // The picture's texture and its XML description in one step.
     static std::shared_ptr<TextureAtlas> fromXml(std::shared_ptr<Texture> texture, const std::string& xml,
                                                  const std::string& sourceName);
+    // An atlas from the bytes of its PNG picture and the text of its description.
+    static std::shared_ptr<TextureAtlas> fromPng(RenderDevice& device, std::span<const uint8_t> png,
+                                                 const std::string& xml, const std::string& sourceName);
 
     // Null when the atlas has no texture of that name.
     std::shared_ptr<Texture> getTexture(const std::string& name) const;

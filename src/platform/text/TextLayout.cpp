@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/text/Utf8.h"
 
@@ -18,6 +19,16 @@ int measure(TTF_Font* font, const std::string& s) {
 
 bool isBlank(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
 
+// Marks that may not begin a line, and brackets that may not end one (Japanese and Chinese rules).
+bool mayNotStartLine(uint32_t cp) {
+    static const std::u32string marks = U"、。，．・：；？！ー…‥）」』】〕〉》”’ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々,.:;?!)]}";
+    return marks.find(char32_t(cp)) != std::u32string::npos;
+}
+bool mayNotEndLine(uint32_t cp) {
+    static const std::u32string marks = U"（「『【〔〈《“‘([{";
+    return marks.find(char32_t(cp)) != std::u32string::npos;
+}
+
 // Splits one paragraph into lines no wider than `limit` pixels.
 void wrap(TTF_Font* font, const std::string& para, int limit, std::vector<std::string>& out) {
     const std::vector<size_t> b = Utf8::boundaries(para);
@@ -32,7 +43,17 @@ void wrap(TTF_Font* font, const std::string& para, int limit, std::vector<std::s
             if (isBlank(Utf8::next(para, p))) lastBreak = end + 1;
             ++end;
         }
-        if (end + 1 < b.size() && lastBreak > start) end = lastBreak;
+        if (end + 1 < b.size() && lastBreak > start) {
+            end = lastBreak;
+        } else if (end + 1 < b.size()) {
+            // Broken inside a run: the break moves back so no line starts with a closing mark
+            // and none ends with an opening one.
+            auto at = [&](size_t i) {
+                size_t p = b[i];
+                return Utf8::next(para, p);
+            };
+            while (end > start + 1 && (mayNotStartLine(at(end)) || mayNotEndLine(at(end - 1)))) --end;
+        }
         out.push_back(para.substr(b[start], b[end] - b[start]));
         start = end;
         // A line never starts with the blanks it broke at.

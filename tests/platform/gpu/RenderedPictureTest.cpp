@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 
 #include "platform/RenderFixture.h"
@@ -180,4 +182,28 @@ TEST(RenderedPicture, DeviceResetBringsTexturesBackAndClearsRenderTextures) {
     auto after = f.frame();
     EXPECT_TRUE(pixelNear(*after, 5, 5, 0xFFFF0000));     // made again from its pixels
     EXPECT_TRUE(pixelNear(*after, 120, 20, 0xFF000000));  // the render texture came back empty
+}
+
+TEST(RenderedPicture, AtlasFromAPngAndItsXmlDrawsTrimmedAndHalfTransparentRegionsInPlace) {
+    gpu_test::RenderFixture f;
+    auto read = [](const char* name) {
+        std::ifstream in(std::string(SPROUTFALL_TEST_DATA "/atlas/") + name, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto png = read("two-regions.png");
+    const auto xml = read("two-regions.xml");
+    auto atlas = gpu::TextureAtlas::fromPng(*f.device, png, std::string(xml.begin(), xml.end()), "two-regions");
+    f.rendra.stage().setColor(0x000000);
+    auto orange = gpu::Image::create(atlas->getTexture("Tile\\texture\\Orange"));
+    auto glass = gpu::Image::create(atlas->getTexture("Tile\\texture\\Glass"));
+    glass->setPosition(100, 0);
+    f.root().addChild(orange);
+    f.root().addChild(glass);
+    EXPECT_EQ(glass->width(), 40);  // the untrimmed frame
+    auto p = f.frame();
+    EXPECT_TRUE(pixelNear(*p, 16, 16, 0xFFFF8000));
+    EXPECT_TRUE(pixelNear(*p, 102, 20, 0xFF000000));        // inside the frame, before the trimmed region
+    EXPECT_TRUE(pixelNear(*p, 104 + 20, 20, 0xFF004080));  // half of 0080FF over black
+    EXPECT_TRUE(pixelNear(*p, 104 + 6, 4 + 6, 0xFFFFFFFF));
+    EXPECT_THROW(gpu::TextureAtlas::fromPng(*f.device, xml, "", "not-a-png"), std::runtime_error);
 }

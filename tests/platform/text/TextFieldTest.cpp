@@ -62,12 +62,15 @@ TEST(TextField, RightAlignedTextInkEndsAtTheBoxsRightEdge) {
     EXPECT_GT(first, 440 - 3 * 30 - 10);  // three glyphs of about 30 pixels
 }
 
-TEST(TextField, WrapsJapaneseAnywhereAndEnglishAtBlanks) {
+TEST(TextField, WrapsJapaneseBetweenCharactersButNotBeforeAFullStopAndEnglishAtBlanks) {
     text::TextFormat f;
     f.size = 20;
     text::TextLayout ja("通信に失敗しました。もう一度お試しください。", f, 1, 120);
     EXPECT_GE(ja.lines().size(), 3u);
-    for (const auto& line : ja.lines()) EXPECT_FALSE(line.empty());
+    for (const auto& line : ja.lines()) {
+        ASSERT_FALSE(line.empty());
+        EXPECT_NE(line.rfind("。", 0), 0u) << "a line starts with a full stop: " << line;
+    }
     text::TextLayout en("save data transfer complete", f, 1, 150);
     ASSERT_GE(en.lines().size(), 2u);
     for (const auto& line : en.lines()) {
