@@ -1,13 +1,13 @@
-// Entry point: reads the flags and hands over to the runtime. Until the game exists it runs the
-// platform test scene; a later issue puts the game in its place.
+// Entry point: reads the flags, hands the game to the runtime, and writes or checks the record log
+// when the run ends.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Version.h"
-#include "platform/demo/PlatformTestScene.h"
 #include "platform/runtime/GameFlags.h"
 #include "platform/runtime/SdlRuntime.h"
+#include "sproutfall/Sproutfall.h"
 
 int main(int argc, char** argv) {
     using namespace platform::runtime;
@@ -26,12 +26,32 @@ int main(int argc, char** argv) {
         std::printf("sproutfall %s\n", SPROUTFALL_VERSION);
         return 0;
     }
+    sproutfall::Sproutfall game;
+    try {
+        if (flags.replay) game.prepareReplay(*flags.replay);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "sproutfall: %s\n", e.what());
+        return 2;
+    }
+    int code = 0;
     try {
         SdlRuntime runtime(flags);
-        platform::demo::PlatformTestScene scene;
-        return runtime.run(scene);
+        code = runtime.run(game);
     } catch (const StartupError& e) {
         std::fprintf(stderr, "sproutfall: %s\n", e.what());
         return e.exitCode;
     }
+    try {
+        if (flags.record) game.writeRecordLog(*flags.record);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "sproutfall: %s\n", e.what());
+        if (code == 0) code = 1;
+    }
+    if (flags.replay) {
+        std::string account;
+        const bool matched = game.replayMatched(account);
+        std::printf("sproutfall: %s\n", account.c_str());
+        if (!matched && code == 0) code = 1;
+    }
+    return code;
 }

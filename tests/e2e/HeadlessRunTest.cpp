@@ -1,5 +1,5 @@
-// The sproutfall binary run headless as a player would start it: the test scene's screenshot,
-// scripted touches, and the one-line errors for a missing display, bad flags and bad scripts.
+// The sproutfall binary run headless as a player would start it: the game's screenshot,
+// scripted input, and the one-line errors for a missing display, bad flags and bad scripts.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -12,7 +12,6 @@
 #include "platform/image/BitmapData.h"
 
 using platform::image::BitmapData;
-using probe::pixelNear;
 
 namespace {
 
@@ -55,31 +54,33 @@ int lines(const std::string& s) { return int(std::count(s.begin(), s.end(), '\n'
 
 }  // namespace
 
-TEST_F(GameRun, HeadlessRunWritesAScreenshotOfTheTestScene) {
-    const Result r = game("--headless --frames 10 --save-dir save --screenshot shot.png");
+// The loading cover stands on the screen from the GPU start until both asset sets are uploaded.
+bool showsLoadingCover(const BitmapData& shot) {
+    const uint32_t tomato = shot.getPixel32(70, 462);
+    const int r = (tomato >> 16) & 0xFF, g = (tomato >> 8) & 0xFF, b = tomato & 0xFF;
+    return r > 150 && g < 90 && b < 90;
+}
+
+TEST_F(GameRun, HeadlessRunWritesAScreenshotOfTheGame) {
+    const Result r = game("--headless --frames 2 --save-dir save --screenshot shot.png");
     ASSERT_EQ(r.code, 0) << r.err;
     auto shot = BitmapData::loadPng((dir / "shot.png").string());
     ASSERT_EQ(shot->width(), 480);
     ASSERT_EQ(shot->height(), 800);
-    EXPECT_TRUE(pixelNear(*shot, 10, 790, 0xFF23452C));   // the background
-    EXPECT_TRUE(pixelNear(*shot, 64, 94, 0xFFE0533D));    // the first tile of the atlas
-    EXPECT_TRUE(pixelNear(*shot, 152, 614, 0xFFF2B33D));  // the button, scaled twice
-    int ink = 0;  // the classic layer's white title over the top
-    for (int y = 6; y < 40; ++y)
-        for (int x = 100; x < 380; ++x)
-            if ((shot->getPixel32(x, y) & 0xFF) > 200) ++ink;
-    EXPECT_GT(ink, 100);
+    EXPECT_TRUE(showsLoadingCover(*shot));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "save"));
 }
 
-TEST_F(GameRun, ScriptedTouchesReachTheSceneAtTheirFrames) {
-    write("stroke.txt", "# a stroke in the trail area\n2 down 100 480\n3 move 300 500\n4 up 300 500\n");
-    const Result r = game("--headless --frames 8 --save-dir save --script stroke.txt --screenshot shot.png");
-    ASSERT_EQ(r.code, 0) << r.err;
-    auto shot = BitmapData::loadPng((dir / "shot.png").string());
-    EXPECT_TRUE(pixelNear(*shot, 100, 480, 0xFFFFE27A));
-    EXPECT_TRUE(pixelNear(*shot, 300, 500, 0xFFFFE27A));
-    EXPECT_FALSE(pixelNear(*shot, 200, 490, 0xFFFFE27A));  // only where the pointer was
+TEST_F(GameRun, ScriptedInputArrivesAtItsFrame) {
+    // The back key quits at frame 3, while the assets are still being uploaded under the cover;
+    // left to run, the upload ends and the cover is gone by frame 40.
+    write("back.txt", "# touches, then the back key\n1 down 100 480\n2 up 100 480\n3 key back\n");
+    const Result quit = game("--headless --frames 40 --save-dir save --script back.txt --screenshot quit.png");
+    ASSERT_EQ(quit.code, 0) << quit.err;
+    EXPECT_TRUE(showsLoadingCover(*BitmapData::loadPng((dir / "quit.png").string())));
+    const Result full = game("--headless --frames 40 --save-dir save --screenshot full.png");
+    ASSERT_EQ(full.code, 0) << full.err;
+    EXPECT_FALSE(showsLoadingCover(*BitmapData::loadPng((dir / "full.png").string())));
 }
 
 TEST_F(GameRun, WithoutADisplayOrHeadlessItSaysSoInOneLineAndEndsWith2) {

@@ -1,0 +1,92 @@
+#include "sproutfall/Sproutfall.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "lattix/reproduce/RecordLog.h"
+#include "lattix/reproduce/Reproduce.h"
+#include "lattix/reproduce/ReproduceReplay.h"
+#include "platform/classic/ClassicStage.h"
+#include "sproutfall/DevSwitcher.h"
+#include "sproutfall/config/DevConfig.h"
+#include "sproutfall/context/GlobalStatus.h"
+#include "sproutfall/context/Top.h"
+#include "sproutfall/context/reproduce/RecordLogTypes.h"
+#include "sproutfall/util/ApplicationUtil.h"
+#include "sproutfall/util/GlobalDispatcher.h"
+#include "sproutfall/util/PlatformContext.h"
+
+namespace sproutfall {
+
+std::function<std::unique_ptr<config::DevConfigLocal>()> DevSwitcher::CONFIG_LOCAL;
+
+void Sproutfall::setStaticDefaults() {
+    DevSwitcher::CONFIG_LOCAL = [] { return std::make_unique<config::DevConfig_offlineRelease>(); };
+    context::GlobalStatus::APP_VERSION = util::ApplicationUtil::getVersion();
+}
+
+void Sproutfall::start(platform::runtime::Runtime& runtime) {
+    util::PlatformContext::install(&runtime);
+    setStaticDefaults();
+    auto config = std::make_shared<config::DevConfig>();
+    DevSwitcher::CONFIG_LOCAL()->setting(*config);
+    auto root = std::static_pointer_cast<platform::classic::ClassicStage>(runtime.classicStage().shared_from_this());
+    top = std::make_shared<context::Top>(root, config);
+    top->gear.initializeTop(nullptr);
+    if (replayLog_) {
+        top->globalStatus->reproduseMode = context::ReproduceMode::Replay;
+        top->reproduce->startReplay(replayLog_->convertReplay(), 0, LATTIX_POS);
+        // Without a frame count the run ends with the log.
+        if (!runtime.flags().frames) {
+            top->globalDispatcher->addFrameHandler([this, &runtime] {
+                auto replay = std::dynamic_pointer_cast<lattix::reproduce::ReproduceReplay>(top->reproduce->mode());
+                if (replay && replay->isEnd) runtime.exit(0);
+            });
+        }
+    }
+}
+
+void Sproutfall::prepareReplay(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the record log " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        replayLog_ = lattix::reproduce::RecordLog::read(text.str(), context::reproduce::RecordLogTypes::registry());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(path + " is not a record log of this game: " + e.what());
+    }
+}
+
+void Sproutfall::writeRecordLog(const std::string& path) const {
+    if (!top) throw std::runtime_error("the game did not start, so there is no record log to write");
+    const std::string text = top->reproduce->getRecordLog()->write(true);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) throw std::runtime_error("cannot write the record log " + path);
+}
+
+bool Sproutfall::replayMatched(std::string& account) const {
+    auto replay = top ? std::dynamic_pointer_cast<lattix::reproduce::ReproduceReplay>(top->reproduce->mode()) : nullptr;
+    if (!replay) {
+        account = "no replay ran";
+        return false;
+    }
+    const size_t entries = replayLog_->list->size();
+    if (!replay->isEnd) {
+        account = "the replay stopped before the end of the log (" + std::to_string(replay->replayLog->position) + " of " +
+                  std::to_string(entries) + " inputs executed)";
+        return false;
+    }
+    if (!replay->aheadAsyncList.empty()) {
+        account = "the replay ended, but " + std::to_string(replay->aheadAsyncList.size()) +
+                  " live asynchronous inputs matched no logged input";
+        return false;
+    }
+    account = "replay matched: all " + std::to_string(entries) + " inputs executed as recorded";
+    return true;
+}
+
+}  // namespace sproutfall

@@ -1,0 +1,41 @@
+#pragma once
+// The game's main class: started by the runtime once the display exists, it puts the static
+// defaults in place, fills the build configuration from the profile and makes the root gear. It
+// also writes the record log of a run and drives the replay of one.
+#include <memory>
+#include <string>
+
+#include "platform/runtime/Application.h"
+
+namespace lattix::reproduce {
+class RecordLog;
+}
+namespace sproutfall::context {
+class Top;
+}
+
+namespace sproutfall {
+
+class Sproutfall : public platform::runtime::Application {
+public:
+    void start(platform::runtime::Runtime& runtime) override;
+
+    // Every class's static defaults, once per run, before the main class builds anything.
+    static void setStaticDefaults();
+
+    // Reads a record log file to replay once the game has started; a file that cannot be read or
+    // is no record log throws with one line that says why.
+    void prepareReplay(const std::string& path);
+    // Writes the run's record log, with the secret parameters masked; throws when it cannot.
+    void writeRecordLog(const std::string& path) const;
+    // After a replay: whether it reached the end of the log with every awaited input matched,
+    // and a one-line account of it.
+    bool replayMatched(std::string& account) const;
+
+    std::shared_ptr<context::Top> top;
+
+private:
+    std::shared_ptr<lattix::reproduce::RecordLog> replayLog_;
+};
+
+}  // namespace sproutfall

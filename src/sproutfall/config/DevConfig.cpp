@@ -1,0 +1,28 @@
+#include "sproutfall/config/DevConfig.h"
+
+#include "sproutfall/clipweaveView/ClipweaveView.h"
+#include "sproutfall/operation/OperationNoView.h"
+#include "sproutfall/save/PosixSaveFileSystem.h"
+#include "sproutfall/save/RuntimeOneShotTimer.h"
+#include "sproutfall/save/SaveDataManagerImpl.h"
+#include "sproutfall/util/PlatformContext.h"
+#include "sproutfall/util/UIDUtil.h"
+
+namespace sproutfall::config {
+
+DevConfig::DevConfig() {
+    saveDataManager = [] {
+        auto folder = util::PlatformContext::runtime().storageFolder().string();
+        return std::make_shared<save::SaveDataManagerImpl>(std::make_shared<save::PosixSaveFileSystem>(folder),
+                                                           std::make_shared<save::RuntimeOneShotTimer>(),
+                                                           &util::UIDUtil::createUID);
+    };
+    operationView = [] { return std::make_shared<operation::OperationNoView>(); };
+    view = [] { return std::make_shared<clipweaveView::ClipweaveView>(); };
+}
+
+void DevConfig_offlineRelease::setting(DevConfig& config) { config.buildKind = BuildKind::Release; }
+
+void DevConfig_release::setting(DevConfig& config) { config.buildKind = BuildKind::Release; }
+
+}  // namespace sproutfall::config

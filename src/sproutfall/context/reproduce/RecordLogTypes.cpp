@@ -1,0 +1,30 @@
+#include "sproutfall/context/reproduce/RecordLogTypes.h"
+
+#include "lattix/reproduce/RecordLog.h"
+#include "platform/geom/RectangleRecord.h"
+#include "sproutfall/context/CommonInput.h"
+#include "sproutfall/context/reproduce/ReproduceKinds.h"
+#include "sproutfall/context/reproduce/SnapshotImpl.h"
+#include "sproutfall/scene/battleReady/BattleReadyInput.h"
+#include "sproutfall/scene/challenge/date/ChallengeListKind2.h"
+#include "sproutfall/scene/splash/SplashSceneInput.h"
+
+namespace sproutfall::context::reproduce {
+
+lattix::util::serial::TypeRegistry& RecordLogTypes::registry() {
+    static lattix::util::serial::TypeRegistry* types = [] {
+        auto* r = new lattix::util::serial::TypeRegistry();
+        lattix::reproduce::RecordLog::registerTypes(*r);
+        r->add<SnapshotImpl>();
+        r->add<platform::geom::RectangleRecord>();
+        r->addEnum(UpdateKind::type());
+        r->addEnum(CommonInput::type());
+        r->addEnum(scene::challenge::date::ChallengeListKind2::type());
+        r->addEnum(scene::splash::SplashSceneInput::type());
+        r->addEnum(scene::battleReady::BattleReadyInput::type());
+        return r;
+    }();
+    return *types;
+}
+
+}  // namespace sproutfall::context::reproduce

@@ -1,0 +1,13 @@
+#pragma once
+// Every type a record log of this game may name: the framework's own, the logic's snapshot, and
+// each input enumeration with the records its parameters carry.
+#include "lattix/util/serial/TypeRegistry.h"
+
+namespace sproutfall::context::reproduce {
+
+class RecordLogTypes {
+public:
+    static lattix::util::serial::TypeRegistry& registry();
+};
+
+}  // namespace sproutfall::context::reproduce

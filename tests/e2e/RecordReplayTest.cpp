@@ -1,0 +1,61 @@
+// A whole headless run of the game recorded to a log, and that log replayed from a fresh start.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct RecordReplay : ::testing::Test {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("sproutfall-replay-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string slurp(const std::string& name) {
+        std::ifstream in(dir / name);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    int game(const std::string& args) {
+        const std::string cmd = "cd '" + dir.string() + "' && '" SPROUTFALL_BINARY "' " + args + " >out.txt 2>err.txt";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(RecordReplay, ARecordedRunReplaysWithEveryInputMatched) {
+    ASSERT_EQ(game("--headless --seed 7 --frames 90 --save-dir save --record a.log"), 0) << slurp("err.txt");
+    const std::string log = slurp("a.log");
+    EXPECT_THAT(log, ::testing::StartsWith("cy35:jp.tolva.lattix.reproduce.RecordLog"));
+    EXPECT_THAT(log, ::testing::HasSubstr("SnapshotImpl"));
+    EXPECT_THAT(log, ::testing::HasSubstr("RandomSeedCreated"));
+    EXPECT_THAT(log, ::testing::HasSubstr("SaveDataLoadComplete"));
+
+    ASSERT_EQ(game("--headless --frames 90 --replay a.log"), 0) << slurp("err.txt") << slurp("out.txt");
+    EXPECT_THAT(slurp("out.txt"), ::testing::HasSubstr("replay matched"));
+    // The replay ran in a throw-away folder: the recorded run's save folder is untouched by it.
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.log.sd"));
+}
+
+TEST_F(RecordReplay, AMalformedLogIsOneLineAndExitCodeTwo) {
+    for (const std::string text : {"not a log", "cy35:jp.tolva.lattix.reproduce.RecordLog", ""}) {
+        std::ofstream(dir / "bad.log") << text;
+        EXPECT_EQ(game("--headless --frames 5 --replay bad.log"), 2) << text;
+        const std::string err = slurp("err.txt");
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_THAT(err, ::testing::StartsWith("sproutfall: "));
+    }
+    EXPECT_EQ(game("--headless --frames 5 --replay missing.log"), 2);
+}
+
+}  // namespace

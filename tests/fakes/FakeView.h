@@ -1,0 +1,67 @@
+#pragma once
+// A view root for tests of the shell: records what the root gear and the logic ask of it, and
+// raises the GPU context inputs the way the real view root does when told to.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lattix/core/GearHolderImpl.h"
+#include "sproutfall/context/CommonInput.h"
+#include "sproutfall/context/View.h"
+
+namespace fakes {
+
+class FakeViewScene : public sproutfall::context::ViewSceneOrder {
+public:
+    explicit FakeViewScene(std::string k) : kind(std::move(k)) {}
+    std::string kind;
+};
+
+class FakeView : public lattix::core::GearHolderImpl, public sproutfall::context::View {
+public:
+    FakeView() {
+        gear.runHandlerList().add([this] { hook = gear.absorb<sproutfall::context::ViewToHook>(LATTIX_POS); }, LATTIX_POS);
+    }
+
+    void update() override { step("update"); }
+    void setContext(const platform::gpu::SpritePtr& layer) override { context = layer; }
+    void inputUpdate() override { step("inputUpdate"); }
+    void draw() override { step("draw"); }
+    void asyncUpdate() override {
+        step("asyncUpdate");
+        if (recoverOnNextAsyncUpdate) {
+            recoverOnNextAsyncUpdate = false;
+            hook->viewComplete(sproutfall::context::CommonInput::of(sproutfall::context::CommonInput::Context3DRecover),
+                               LATTIX_POS);
+        }
+    }
+    void setDeactiveLock(bool locked) override {
+        deactiveLock = locked;
+        trace.push_back(locked ? "setDeactiveLock(true)" : "setDeactiveLock(false)");
+    }
+    void restart() override {
+        trace.push_back("restart");
+        hook->viewInput(sproutfall::context::CommonInput::of(sproutfall::context::CommonInput::Context3DLost), LATTIX_POS);
+    }
+    std::shared_ptr<sproutfall::context::ViewSceneOrder> changeScene(const lattix::util::EnumValue& kind) override {
+        trace.push_back("changeScene(" + kind.toString() + ")");
+        return std::make_shared<FakeViewScene>(kind.toString());
+    }
+    std::string toString() const override { return "[object FakeView]"; }
+
+    std::vector<std::string> trace;
+    std::function<void(const std::string&)> onStep;
+    std::shared_ptr<sproutfall::context::ViewToHook> hook;
+    platform::gpu::SpritePtr context;
+    bool deactiveLock = false;
+    bool recoverOnNextAsyncUpdate = false;
+
+private:
+    void step(const std::string& name) {
+        trace.push_back(name);
+        if (onStep) onStep(name);
+    }
+};
+
+}  // namespace fakes
