@@ -1,0 +1,15 @@
+#pragma once
+// The variant of the three-sound explosion family; callers ask with Any and the sound manager
+// picks the variant in turn.
+#include "lattix/util/EnumType.h"
+
+namespace sproutfall::util {
+
+struct Explosion01_03SubKind {
+    enum Index : int { Any, Explosion01, Explosion02, Explosion03 };
+    static constexpr const char* kQualifiedName = "sproutfall.util.Explosion01_03SubKind";
+    static const lattix::util::EnumType& type();
+    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+};
+
+}  // namespace sproutfall::util
