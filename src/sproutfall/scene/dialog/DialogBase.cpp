@@ -39,19 +39,19 @@ DialogButton& DialogBase::addButton(const std::string& path, const std::string& 
 
 void DialogBase::start(std::function<void()> backKeyAction) {
     auto self = shared_from_this();
-    live().push_back(self);
     // The listeners hold the dialog weakly: the live list alone keeps it until it closes.
     const std::weak_ptr<DialogBase> weak = self;
-    for (size_t i = 0; i < buttons_.size(); ++i)
-        buttons_[i].click = buttons_[i].button->buttonClip()->addEventListener(
-            platform::classic::MouseEvent::CLICK, [weak, i](platform::runtime::Event&) {
-                if (auto s = weak.lock()) s->buttons_[i].tap(*s);
-            });
     if (!backKeyAction)
         backKeyAction = [weak] {
             if (auto s = weak.lock()) s->closeDialog();
         };
     backAction_ = std::make_shared<device::BackKeyAction>(std::move(backKeyAction));
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i].click = buttons_[i].button->buttonClip()->addEventListener(
+            platform::classic::MouseEvent::CLICK, [weak, i](platform::runtime::Event&) {
+                if (auto s = weak.lock()) s->buttons_[i].tap(*s);
+            });
+    live().push_back(self);
 }
 
 void DialogBase::stopBackKeyActionUntilClose(std::shared_ptr<device::BackKeyAction> handler) {
