@@ -37,21 +37,22 @@ int main(int argc, char** argv) {
     try {
         SdlRuntime runtime(flags);
         code = runtime.run(game);
+        try {
+            if (flags.record) game.writeRecordLog(*flags.record);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "sproutfall: %s\n", e.what());
+            if (code == 0) code = 1;
+        }
+        if (flags.replay) {
+            std::string account;
+            const bool matched = game.replayMatched(account);
+            std::printf("sproutfall: %s\n", account.c_str());
+            if (!matched && code == 0) code = 1;
+        }
+        game.shutdown();
     } catch (const StartupError& e) {
         std::fprintf(stderr, "sproutfall: %s\n", e.what());
         return e.exitCode;
-    }
-    try {
-        if (flags.record) game.writeRecordLog(*flags.record);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "sproutfall: %s\n", e.what());
-        if (code == 0) code = 1;
-    }
-    if (flags.replay) {
-        std::string account;
-        const bool matched = game.replayMatched(account);
-        std::printf("sproutfall: %s\n", account.c_str());
-        if (!matched && code == 0) code = 1;
     }
     return code;
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "lattix/core/GearReleasePool.h"
 #include "lattix/reproduce/RecordLog.h"
 #include "lattix/reproduce/Reproduce.h"
 #include "lattix/reproduce/ReproduceReplay.h"
@@ -45,6 +46,13 @@ void Sproutfall::start(platform::runtime::Runtime& runtime) {
             });
         }
     }
+}
+
+void Sproutfall::shutdown() {
+    if (!top) return;
+    top->gear.disposeTop();
+    top.reset();
+    lattix::core::GearReleasePool::drain();
 }
 
 void Sproutfall::prepareReplay(const std::string& path) {

@@ -32,6 +32,9 @@ public:
     // and a one-line account of it.
     bool replayMatched(std::string& account) const;
 
+    // Tears the tree down while the runtime it stands on still exists.
+    void shutdown();
+
     std::shared_ptr<context::Top> top;
 
 private:

@@ -32,6 +32,11 @@ void AutoInitializer::autoInitialize(Gear& gear) {
                     first = &tag;
                     logging::SourcePos pos{"", 0, meta->className, member.member};
                     tag.apply(holder, gear, pos);
+                    if (tag.release) {
+                        GearHolderLow* h = &holder;
+                        auto release = tag.release;
+                        gear.releaseTask([h, release] { release(*h); });
+                    }
                 }
             }
         }

@@ -31,6 +31,8 @@ struct MetaTag {
     std::vector<std::string> args;
     // holder, its gear, the position of the handler record (class and member named)
     std::function<void(GearHolderLow&, Gear&, const logging::SourcePos&)> apply;
+    // For fetch tags: empties the field again once the holder's gear has been removed.
+    std::function<void(GearHolderLow&)> release;
 };
 
 struct MetaMember {
@@ -56,14 +58,16 @@ struct Meta {
         return {member, {{AutoAbsorbTag::ABSORB_TAG, {util::typeName<T>()},
                           [field](GearHolderLow& h, Gear& g, const logging::SourcePos&) {
                               dynamic_cast<C&>(h).*field = g.absorb<T>(LATTIX_POS);
-                          }}}};
+                          },
+                          [field](GearHolderLow& h) { dynamic_cast<C&>(h).*field = nullptr; }}}};
     }
     template <typename T>
     static MetaMember absorbWithKey(const char* member, const util::EnumValue& key, std::shared_ptr<T> C::*field) {
         return {member, {{AutoAbsorbTag::ABSORB_WITH_KEY_TAG, {key.typeName(), key.name()},
                           [field, key](GearHolderLow& h, Gear& g, const logging::SourcePos&) {
                               dynamic_cast<C&>(h).*field = g.absorbWithKey<T>(key, LATTIX_POS);
-                          }}}};
+                          },
+                          [field](GearHolderLow& h) { dynamic_cast<C&>(h).*field = nullptr; }}}};
     }
     // A method without arguments, or one that takes the diffuse tool (Diffusible lists only).
     template <typename M>
@@ -79,7 +83,8 @@ struct Meta {
                               AutoHandlerDispatcher* list = g.findDispatcher(key);
                               if (!list) missingList(h, key, member);
                               list->autoAdd(bound, pos);
-                          }}}};
+                          },
+                          nullptr}}};
     }
     static MetaMember redTapeHandler(const char* member, const util::EnumValue& key, const util::EnumType& inputType,
                                      void (C::*method)(const util::EnumValue&)) {
@@ -90,7 +95,8 @@ struct Meta {
                               if (!tape) missingList(h, key, member);
                               tape->setFromName(inputType.qualifiedName(),
                                                 [self, method](const util::EnumValue& in) { (self->*method)(in); }, pos);
-                          }}}};
+                          },
+                          nullptr}}};
     }
 
 private:

@@ -114,6 +114,14 @@ void Gear::removeChild(GearHolderLow& holder) {
     }
 }
 
+void Gear::disposeTop() {
+    if (phase_ == GearPhase::Dispose)
+        throw std::runtime_error("既に削除されているGear（" + toString() +
+                                 "）をさらに削除しようとしました。Gearは上位層のGearが削除されると自動的に削除されるため、手動での消去には気をつけてください");
+    if (parent_) throw TolvaError("親のあるGear(" + toString() + ")はtopとして削除できません", LATTIX_POS);
+    removeSelf();
+}
+
 void Gear::removeSelf() {
     phase_ = GearPhase::Dispose;
     auto stack = std::move(disposeTaskStack_);
@@ -131,6 +139,9 @@ void Gear::removeSelf() {
     }
     parent_ = nullptr;
     diffuser_->dispose();
+    auto release = std::move(releaseTasks_);
+    releaseTasks_.clear();
+    for (auto& task : release) task();
 }
 
 void Gear::disposeTask(std::function<void()> task, const SourcePos& pos) {

@@ -43,6 +43,12 @@ public:
     void addChild(const GearHolderPtr& holder, const logging::SourcePos& pos);
     void bookChild(const GearHolderPtr& holder, const logging::SourcePos& pos);
     void removeChild(GearHolderLow& holder);
+    // Tears down a root gear and its whole tree, as a parent's removeChild does for a child.
+    void disposeTop();
+    // Runs once the gear's removal is complete (dispose tasks, children, registry); the wiring
+    // lets go of the instances it fetched here, so that components that fetched each other do
+    // not keep each other alive.
+    void releaseTask(std::function<void()> task) { releaseTasks_.push_back(std::move(task)); }
     void addNeedTask(const util::EnumValue& task, const logging::SourcePos& pos);
     void endNeedTask(const util::EnumValue& task, const logging::SourcePos& pos);
     void disableAutoInitialize() { autoInitializerDisabled_ = true; }
@@ -156,6 +162,7 @@ private:
     std::map<DispatcherKey, std::pair<util::EnumValue, std::shared_ptr<AutoHandlerDispatcher>>> dispatcherMap_;
     std::map<DispatcherKey, std::pair<util::EnumValue, std::shared_ptr<GearDispatcherRedTape>>> dispatcherRedTapeMap_;
     GearDiffuseTool* diffuseTool_ = nullptr;
+    std::vector<std::function<void()>> releaseTasks_;
     bool autoInitializerDisabled_ = false;
 };
 

@@ -53,6 +53,7 @@ protected:
         view = std::dynamic_pointer_cast<ClipweaveView>(top->view);
     }
     void TearDown() override {
+        if (top) top->gear.disposeTop();
         top.reset();
         lattix::core::GearReleasePool::drain();
         util::PlatformContext::install(nullptr);

@@ -52,6 +52,7 @@ protected:
         top->gear.initializeTop(nullptr);
     }
     void TearDown() override {
+        if (top) top->gear.disposeTop();
         top.reset();
         lattix::core::GearReleasePool::drain();
         util::PlatformContext::install(nullptr);
