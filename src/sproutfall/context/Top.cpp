@@ -1,5 +1,6 @@
 #include "sproutfall/context/Top.h"
 
+#include "debugpanel/PanelkitLattixContainer.h"
 #include "lattix/core/GearDiffuseTool.h"
 #include "lattix/core/handler/GearDispatcherKind.h"
 #include "lattix/reproduce/Reproduce.h"
@@ -56,6 +57,13 @@ void Top::diffusible(lattix::core::GearDiffuseTool& tool) {
     soundManager = std::make_shared<util::SoundManager>();
     bgAnimation = std::make_shared<ui::BackgroundAnimation>();
     util::SoundManager::globalStatus = globalStatus;
+
+    // The debug panels' shared layout, from the panel's own defaults each time, so that a second
+    // root in the same process does not scale the margin again.
+    auto panelConfig = std::make_shared<debugpanel::Config>();
+    panelConfig->scale = devConfig->debugButtonScale;
+    panelConfig->childMargin = int32_t(panelConfig->childMargin * devConfig->debugButtonScale);
+    debugpanel::PanelkitLattixContainer::setDefaultConfig(panelConfig);
 
     tool.diffuse<config::DevConfig>(devConfig);
     tool.diffuse<GlobalStatus>(globalStatus);
