@@ -3,6 +3,7 @@
 //   assetgen build MANIFEST OUTDIR    everything the build embeds, plus embed.S and
 //                                     embed_table.cpp that compile it in
 //   assetgen sheet MANIFEST PNG       a contact sheet of every atlas key at its first frame
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -46,6 +47,23 @@ std::string lowerFirst(std::string s) {
     return s;
 }
 
+// The clips and pictures authored by hand beside the manifest: NAME.json is embedded as
+// clip.NAME, NAME.png and NAME.xml as picture.NAME, in name order.
+std::vector<std::pair<std::string, std::string>> authoredClips(const fs::path& folder) {
+    std::vector<std::pair<std::string, std::string>> items;
+    if (!fs::is_directory(folder)) return items;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const std::string ext = file.extension().string();
+        if (ext == ".json") items.push_back({"clip." + file.stem().string(), file.string()});
+        else if (ext == ".png" || ext == ".xml") items.push_back({"picture." + file.stem().string(), file.string()});
+    }
+    return items;
+}
+
 int build(const std::string& manifestPath, const std::string& outDir) {
     auto started = std::chrono::steady_clock::now();
     assetgen::Manifest manifest = assetgen::Manifest::read(manifestPath);
@@ -65,6 +83,7 @@ int build(const std::string& manifestPath, const std::string& outDir) {
     }
     for (auto& item : assetgen::StandInPictures::write((fs::path(outDir) / "pictures").string())) items.push_back(item);
     for (auto& item : assetgen::SoundBank::write((fs::path(outDir) / "sounds").string())) items.push_back(item);
+    for (auto& item : authoredClips(fs::path(manifestPath).parent_path() / "clips")) items.push_back(item);
     for (auto& item : items) item.second = fs::absolute(item.second).string();
     assetgen::EmbedWriter::write(items, (fs::path(outDir) / "embed.S").string(),
                                  (fs::path(outDir) / "embed_table.cpp").string());
