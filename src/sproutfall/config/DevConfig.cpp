@@ -1,6 +1,9 @@
 #include "sproutfall/config/DevConfig.h"
 
 #include "sproutfall/clipweaveView/ClipweaveView.h"
+#include "sproutfall/gaming/DummyHttpRequestService.h"
+#include "sproutfall/gaming/GamingClientService.h"
+#include "sproutfall/gaming/HttpRequestService.h"
 #include "sproutfall/operation/OperationNoView.h"
 #include "sproutfall/save/PosixSaveFileSystem.h"
 #include "sproutfall/save/RuntimeOneShotTimer.h"
@@ -17,11 +20,16 @@ DevConfig::DevConfig() {
                                                            std::make_shared<save::RuntimeOneShotTimer>(),
                                                            &util::UIDUtil::createUID);
     };
+    gamingClientService = [] { return std::make_shared<gaming::GamingClientService>(); };
+    httpRequestService = [] { return std::make_shared<gaming::HttpRequestService>(); };
     operationView = [] { return std::make_shared<operation::OperationNoView>(); };
     view = [] { return std::make_shared<clipweaveView::ClipweaveView>(); };
 }
 
-void DevConfig_offlineRelease::setting(DevConfig& config) { config.buildKind = BuildKind::Release; }
+void DevConfig_offlineRelease::setting(DevConfig& config) {
+    config.buildKind = BuildKind::Release;
+    config.httpRequestService = [] { return std::make_shared<gaming::DummyHttpRequestService>(); };
+}
 
 void DevConfig_release::setting(DevConfig& config) { config.buildKind = BuildKind::Release; }
 

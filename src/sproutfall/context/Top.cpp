@@ -13,6 +13,8 @@
 #include "sproutfall/context/View.h"
 #include "sproutfall/context/reproduce/ReproduceKinds.h"
 #include "sproutfall/feedback/Feedback.h"
+#include "sproutfall/gaming/IGamingClientService.h"
+#include "sproutfall/gaming/IHttpRequestService.h"
 #include "sproutfall/operation/ErrorDialogView.h"
 #include "sproutfall/operation/OperationHook.h"
 #include "sproutfall/operation/OperationLogic.h"
@@ -97,6 +99,12 @@ void Top::diffusible(lattix::core::GearDiffuseTool& tool) {
     tool.diffuse<RandomSeedInitializer>(randomSeedInitializer);
     mersenne = std::make_shared<platform::random::MersenneTwister>(0);
     tool.diffuse<platform::random::MersenneTwister>(mersenne);
+    httpRequestService = devConfig->httpRequestService();
+    tool.bookChild(httpRequestService, LATTIX_POS);
+    tool.diffuse<gaming::IHttpRequestService>(httpRequestService);
+    gamingClientService = devConfig->gamingClientService();
+    tool.bookChild(gamingClientService, LATTIX_POS);
+    tool.diffuse<gaming::IGamingClientService>(gamingClientService);
 
     // Point to point: each child finds only what was put into its own registry.
     const auto reproduceKey = ReproduceDiffuseKey::of(ReproduceDiffuseKey::ReproduceKey);
@@ -108,6 +116,8 @@ void Top::diffusible(lattix::core::GearDiffuseTool& tool) {
     gearOf(feedback).otherDiffuse<FeedbackToHook>(hook);
     gearOf(std::dynamic_pointer_cast<lattix::core::GearHolderLow>(saveDataManager)).otherDiffuse<save::SaveDataManagerToHook>(hook);
     gearOf(randomSeedInitializer).otherDiffuse<RandomSeedInitializerToHook>(hook);
+    gearOf(httpRequestService).otherDiffuse<HttpRequestServiceToHook>(hook);
+    gearOf(gamingClientService).otherDiffuse<GamingClientServiceToHook>(hook);
     gearOf(hook).otherDiffuseWithKey(reproduce, reproduceKey);
     gearOf(reproduce).otherDiffuse<lattix::reproduce::HookForReproduce>(hook);
     gearOf(operationHook).otherDiffuse<operation::OperationLogic>(operationLogic);

@@ -36,6 +36,10 @@ namespace sproutfall::util {
 class GlobalDispatcher;
 class SoundManager;
 }
+namespace sproutfall::gaming {
+class IHttpRequestService;
+class IGamingClientService;
+}
 namespace sproutfall::feedback {
 class Feedback;
 }
@@ -76,6 +80,8 @@ public:
     std::shared_ptr<save::SaveDataManager> saveDataManager;
     std::shared_ptr<RandomSeedInitializer> randomSeedInitializer;
     std::shared_ptr<platform::random::MersenneTwister> mersenne;
+    std::shared_ptr<gaming::IHttpRequestService> httpRequestService;
+    std::shared_ptr<gaming::IGamingClientService> gamingClientService;
     std::shared_ptr<scene::system::IBacktrack> backtrack;
     std::shared_ptr<util::GlobalDispatcher> globalDispatcher;
 

@@ -79,13 +79,15 @@ TEST_F(ShellTest, RootGearPublishesAndBooksInItsFixedOrder) {
                                   "sproutfall.util.SoundManager", "sproutfall.ui.BackgroundAnimation",
                                   "sproutfall.operation.ErrorDialogView", "sproutfall.save.SaveDataManager",
                                   "sproutfall.context.RandomSeedInitializer", "platform.random.MersenneTwister",
+                                  "sproutfall.gaming.IHttpRequestService", "sproutfall.gaming.IGamingClientService",
                                   "sproutfall.scene.system.IBacktrack", "sproutfall.util.GlobalDispatcher"));
     std::vector<std::string> children;
     for (const auto& child : top->gear.children()) children.push_back(child->toString());
     EXPECT_THAT(children, ElementsAre("[object OperationLogic]", "[object OperationNoView]", "[object OperationHook]",
                                       "[object ErrorDialogView]", "[object Reproduce]", "[Hook]", "[object Feedback]",
                                       "[object FakeView]", "[Logic]", "[object SaveDataManagerImpl]",
-                                      "[object RandomSeedInitializer]", "[object GlobalDispatcher]"));
+                                      "[object RandomSeedInitializer]", "[object DummyHttpRequestService]",
+                                      "[object GamingClientService]", "[object GlobalDispatcher]"));
 }
 
 TEST_F(ShellTest, PointPublishedPortsAreFoundOnlyWhereTheyWerePut) {
