@@ -9,6 +9,7 @@
 #include "lattix/reproduce/Reproduce.h"
 #include "lattix/reproduce/ReproduceReplay.h"
 #include "platform/classic/ClassicStage.h"
+#include "platform/http/HttpRequestDefaults.h"
 #include "sproutfall/DevSwitcher.h"
 #include "sproutfall/config/DevConfig.h"
 #include "sproutfall/context/GlobalStatus.h"
@@ -30,6 +31,7 @@ void Sproutfall::setStaticDefaults() {
 void Sproutfall::start(platform::runtime::Runtime& runtime) {
     util::PlatformContext::install(&runtime);
     setStaticDefaults();
+    platform::http::HttpRequestDefaults::setIdleTimeoutMillis(20000);
     auto config = std::make_shared<config::DevConfig>();
     DevSwitcher::CONFIG_LOCAL()->setting(*config);
     auto root = std::static_pointer_cast<platform::classic::ClassicStage>(runtime.classicStage().shared_from_this());

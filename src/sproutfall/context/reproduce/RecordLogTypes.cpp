@@ -7,6 +7,8 @@
 #include "sproutfall/context/reproduce/SnapshotImpl.h"
 #include "sproutfall/scene/battleReady/BattleReadyInput.h"
 #include "sproutfall/scene/challenge/date/ChallengeListKind2.h"
+#include "sproutfall/scene/option/GameOptionSceneInput.h"
+#include "sproutfall/scene/signup/SignupSceneInput.h"
 #include "sproutfall/scene/splash/SplashSceneInput.h"
 
 namespace sproutfall::context::reproduce {
@@ -22,6 +24,8 @@ lattix::util::serial::TypeRegistry& RecordLogTypes::registry() {
         r->addEnum(scene::challenge::date::ChallengeListKind2::type());
         r->addEnum(scene::splash::SplashSceneInput::type());
         r->addEnum(scene::battleReady::BattleReadyInput::type());
+        r->addEnum(scene::signup::SignupSceneInput::type());
+        r->addEnum(scene::option::GameOptionSceneInput::type());
         return r;
     }();
     return *types;
