@@ -5,6 +5,7 @@
 #include "sproutfall/gaming/GamingClientService.h"
 #include "sproutfall/gaming/HttpRequestService.h"
 #include "sproutfall/operation/OperationNoView.h"
+#include "sproutfall/operation/serverLog/LogSender_qm.h"
 #include "sproutfall/save/PosixSaveFileSystem.h"
 #include "sproutfall/save/RuntimeOneShotTimer.h"
 #include "sproutfall/save/SaveDataManagerImpl.h"
@@ -20,6 +21,7 @@ DevConfig::DevConfig() {
                                                            std::make_shared<save::RuntimeOneShotTimer>(),
                                                            &util::UIDUtil::createUID);
     };
+    logSender = [] { return std::make_shared<operation::serverLog::LogSender_qm>(); };
     gamingClientService = [] { return std::make_shared<gaming::GamingClientService>(); };
     httpRequestService = [] { return std::make_shared<gaming::HttpRequestService>(); };
     operationView = [] { return std::make_shared<operation::OperationNoView>(); };
