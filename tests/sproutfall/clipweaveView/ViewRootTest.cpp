@@ -6,8 +6,7 @@
 #include <map>
 #include <set>
 
-#include "fakes/FakeRuntime.h"
-#include "fakes/FakeSaveFileSystem.h"
+#include "fakes/ShellFixture.h"
 #include "lattix/core/GearReleasePool.h"
 #include "lattix/reproduce/LogPart.h"
 #include "lattix/reproduce/Reproduce.h"
@@ -34,29 +33,11 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class ViewRootTest : public ::testing::Test {
+class ViewRootTest : public fakes::ShellFixture {
 protected:
-    void SetUp() override {
-        util::PlatformContext::install(&runtime);
-        Sproutfall::setStaticDefaults();
-        config = std::make_shared<config::DevConfig>();
-        config::DevConfig_offlineRelease().setting(*config);
-        config->saveDataManager = [this] {
-            return std::make_shared<save::SaveDataManagerImpl>(files, std::make_shared<save::RuntimeOneShotTimer>(),
-                                                               [] { return std::string("00000000-0000-4000-8000-000000000001"); });
-        };
-    }
     void start() {
-        auto root = std::static_pointer_cast<platform::gpu::DisplayObjectContainer>(runtime.classicStage().shared_from_this());
-        top = std::make_shared<context::Top>(root, config);
-        top->gear.initializeTop(nullptr);
+        startTree();
         view = std::dynamic_pointer_cast<ClipweaveView>(top->view);
-    }
-    void TearDown() override {
-        if (top) top->gear.disposeTop();
-        top.reset();
-        lattix::core::GearReleasePool::drain();
-        util::PlatformContext::install(nullptr);
     }
     void step() {
         runtime.gap(1000 / 30);
@@ -77,10 +58,6 @@ protected:
         return out;
     }
 
-    fakes::FakeRuntime runtime;
-    std::shared_ptr<fakes::FakeSaveFileSystem> files = std::make_shared<fakes::FakeSaveFileSystem>();
-    std::shared_ptr<config::DevConfig> config;
-    std::shared_ptr<context::Top> top;
     std::shared_ptr<ClipweaveView> view;
 };
 

@@ -3,9 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "fakes/FakeRuntime.h"
-#include "fakes/FakeSaveFileSystem.h"
 #include "fakes/FakeView.h"
+#include "fakes/ShellFixture.h"
 #include "lattix/core/GearReleasePool.h"
 #include "lattix/reproduce/LogPart.h"
 #include "lattix/reproduce/LogwayKind.h"
@@ -35,27 +34,12 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public fakes::ShellFixture {
 protected:
     void SetUp() override {
-        util::PlatformContext::install(&runtime);
-        Sproutfall::setStaticDefaults();
-        config = std::make_shared<config::DevConfig>();
-        config::DevConfig_offlineRelease().setting(*config);
+        ShellFixture::SetUp();
         config->view = [this] { return view; };
-        config->saveDataManager = [this] {
-            return std::make_shared<save::SaveDataManagerImpl>(files, std::make_shared<save::RuntimeOneShotTimer>(),
-                                                               [] { return std::string("00000000-0000-4000-8000-000000000001"); });
-        };
-        auto root = std::static_pointer_cast<platform::gpu::DisplayObjectContainer>(runtime.classicStage().shared_from_this());
-        top = std::make_shared<context::Top>(root, config);
-        top->gear.initializeTop(nullptr);
-    }
-    void TearDown() override {
-        if (top) top->gear.disposeTop();
-        top.reset();
-        lattix::core::GearReleasePool::drain();
-        util::PlatformContext::install(nullptr);
+        startTree();
     }
     // Runs the timers a few times, as the gaps between frames would.
     void gaps(int count) {
@@ -63,11 +47,7 @@ protected:
     }
     const lattix::reproduce::LogPart& logEntry(size_t i) { return *top->reproduce->getRecordLog()->list->at(i); }
 
-    fakes::FakeRuntime runtime;
-    std::shared_ptr<fakes::FakeSaveFileSystem> files = std::make_shared<fakes::FakeSaveFileSystem>();
     std::shared_ptr<fakes::FakeView> view = std::make_shared<fakes::FakeView>();
-    std::shared_ptr<config::DevConfig> config;
-    std::shared_ptr<context::Top> top;
 };
 
 TEST_F(ShellTest, RootGearPublishesAndBooksInItsFixedOrder) {
