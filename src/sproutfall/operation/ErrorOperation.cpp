@@ -43,7 +43,10 @@ void ErrorOperation::uncaughtError(platform::runtime::Event& event) {
     ThrownError thrown;
     try {
         thrown = ThrownError::read(uncaught ? uncaught->error : nullptr);
-        errorList.push_back(Value(thrown.textForm));
+        // A message may quote an input whole; its secrets never reach the list or the trace.
+        thrown.textForm = operationLogic->maskSecrets(thrown.textForm);
+        thrown.message = operationLogic->maskSecrets(thrown.message);
+        errorList.emplace_back(thrown.textForm);
     } catch (...) {
         return;
     }
@@ -53,8 +56,11 @@ void ErrorOperation::uncaughtError(platform::runtime::Event& event) {
     std::string message;
     if (thrown.numbered) {
         firstErrorId = thrown.errorId;
-        message = "#" + std::to_string(firstErrorId) + " " + thrown.message;
-        errorList.push_back(Value(thrown.stackTrace));
+        message = std::to_string(firstErrorId);
+        message.insert(0, 1, '#');
+        message += ' ';
+        message += thrown.message;
+        errorList.emplace_back(thrown.stackTrace);
     } else {
         message = std::string(ThrownError::EVENT_TEXT) + thrown.textForm;
     }

@@ -6,6 +6,8 @@
 #include "lattix/core/handler/GearDispatcherKind.h"
 #include "lattix/reproduce/OperationHookEvent.h"
 #include "lattix/reproduce/ReplayLog.h"
+#include "lattix/reproduce/ReproduceRecord.h"
+#include "lattix/reproduce/ReproduceReplay.h"
 #include "lattix/util/serial/SerialText.h"
 #include "sproutfall/config/DevConfig.h"
 #include "sproutfall/context/GlobalStatus.h"
@@ -14,6 +16,7 @@
 #include "sproutfall/extensions/Velmora.h"
 #include "sproutfall/operation/ErrorOperation.h"
 #include "sproutfall/operation/LogSender.h"
+#include "sproutfall/operation/SecretMask.h"
 #include "sproutfall/operation/StorageFolderLogFiles.h"
 #include "sproutfall/save/SaveDataVersion3.h"
 #include "sproutfall/util/PlatformContext.h"
@@ -106,6 +109,17 @@ std::string OperationLogic::getTimeLabel() const {
 }
 
 std::string OperationLogic::getLogString() { return reproduce->getRecordLog()->write(true); }
+
+std::string OperationLogic::maskSecrets(const std::string& text) const {
+    std::shared_ptr<lattix::reproduce::LogPartList> entries;
+    const auto mode = reproduce ? reproduce->mode() : nullptr;
+    if (auto record = std::dynamic_pointer_cast<lattix::reproduce::ReproduceRecord>(mode))
+        entries = record->recordLog ? record->recordLog->list : nullptr;
+    else if (auto replay = std::dynamic_pointer_cast<lattix::reproduce::ReproduceReplay>(mode))
+        entries = replay->replayLog ? replay->replayLog->list : nullptr;
+    if (!entries) return text;
+    return SecretMask::apply(text, SecretMask::collect(*entries));
+}
 
 LogFileDialog& OperationLogic::dialog() {
     if (!fileDialog) fileDialog = std::make_shared<StorageFolderLogFiles>(util::PlatformContext::runtime().storageFolder());

@@ -54,6 +54,9 @@ public:
     // The record log as serialized text, its transfer codes and passwords masked: every copy of
     // it leaves the game. Fails while a replay runs.
     std::string getLogString();
+    // The text with the record log's secrets (transfer codes, passwords) masked, in record and
+    // in replay alike.
+    std::string maskSecrets(const std::string& text) const;
 
     void localSave();
     void localLoad();

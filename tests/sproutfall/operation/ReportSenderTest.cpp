@@ -48,6 +48,11 @@ public:
     }
 };
 
+class PlainScene : public context::LogicScene {
+public:
+    PlainScene() { isChangeViewScene = true; }
+};
+
 class ReportSender : public operation_test::OperationTreeFixture {
 protected:
     void SetUp() override {
@@ -81,14 +86,15 @@ TEST_F(ReportSender, LevelTwoPostsTheErrorListThenTheRecordLogWithTheTransferSec
     top->logic->changeState(std::make_shared<TransferScene>(), LATTIX_POS);
     top->hook->httpRequestInput(GameOptionSceneInput::jsonRecordSucceed(CODE, PASSWORD), LATTIX_POS);
     top->globalStatus->reportPlayDataLevel = 2;
-    throwInFrame = [] { throw std::runtime_error("植え付けに失敗しました"); };
-    frame();
+    // The player has left the options screen when a second answer comes: the scene now current
+    // takes no such input, and the error quotes the input whole.
+    top->logic->changeState(std::make_shared<PlainScene>(), LATTIX_POS);
+    guarded([this] { top->hook->httpRequestInput(GameOptionSceneInput::jsonRecordSucceed(CODE, PASSWORD), LATTIX_POS); });
     waitForReports(2, 2);
 
     const auto got = server.received();
     ASSERT_EQ(got.size(), 2u);
     auto& types = context::reproduce::RecordLogTypes::registry();
-    types.addEnum(GameOptionSceneInput::type());
     for (const auto& r : got) {
         EXPECT_EQ(r.method, "POST");
         EXPECT_EQ(r.path, PATH);
@@ -105,7 +111,8 @@ TEST_F(ReportSender, LevelTwoPostsTheErrorListThenTheRecordLogWithTheTransferSec
     EXPECT_EQ(field(got[0], "error_id"), "0");
     EXPECT_THAT(field(got[0], "error_desc"), StartsWith("error_unknownUser_"));
     auto errorList = lattix::util::serial::SerialText::read(field(got[0], "play_data"), types);
-    EXPECT_EQ(errorList.asList()->at(0).asText(), "植え付けに失敗しました");
+    EXPECT_THAT(errorList.asList()->at(0).asText(),
+                HasSubstr("対応していないEnumが呼び出されました command=JsonRecordSucceed(********,********)"));
     EXPECT_EQ(field(got[1], "error_id"), "log");
     EXPECT_THAT(field(got[1], "error_desc"), StartsWith("reproduce_error_unknownUser_"));
     // The log reads back, and its transfer entry is there with its parameters masked.
@@ -123,16 +130,19 @@ TEST_F(ReportSender, LevelTwoPostsTheErrorListThenTheRecordLogWithTheTransferSec
     }
     EXPECT_TRUE(transferSeen);
     // The log in memory keeps them, for a replay.
-    EXPECT_THAT(top->reproduce->getRecordLog()->list->back()->logway->toString(), HasSubstr(CODE));
+    int kept = 0;
+    for (const auto& part : *top->reproduce->getRecordLog()->list)
+        if (part->logway->toString() == std::string("Instant(JsonRecordSucceed(") + CODE + "," + PASSWORD + "))") ++kept;
+    EXPECT_EQ(kept, 2);
 
     // Trace lines carry the payload's length and hash, never the payload.
     const auto traced = notesWith("variables.play_data = ");
     ASSERT_EQ(traced.size(), 2u);
     EXPECT_THAT(traced[1], HasSubstr(operation::serverLog::PayloadDigest::of(field(got[1], "play_data"))));
+    EXPECT_THAT(notesWith("firstErrorId="), ElementsAre(HasSubstr("command=JsonRecordSucceed(********,********)")));
     for (const auto& n : notes) {
         EXPECT_THAT(n, Not(HasSubstr(CODE)));
         EXPECT_THAT(n, Not(HasSubstr(PASSWORD)));
-        EXPECT_THAT(n, Not(HasSubstr("JsonRecordSucceed")));
     }
     EXPECT_THAT(notesWith("[object LogSender_qm] send complete "),
                 ElementsAre(HasSubstr("{\"result_code\":\"0\"}"), HasSubstr("{\"result_code\":\"0\"}")));
