@@ -9,6 +9,7 @@
 
 #include "fakes/FakeSaveFileSystem.h"
 #include "fakes/FakeView.h"
+#include "platform/image/BitmapData.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/SdlRuntime.h"
 #include "sproutfall/Sproutfall.h"
@@ -100,16 +101,22 @@ struct ErrorStopOnSdl : ::testing::Test {
 
 TEST_F(ErrorStopOnSdl, OkOnTheDialogEndsTheRunWithAFailureStatus) {
     StoppingGame game;
-    game.act = [](StoppingGame& g) {
+    platform::runtime::SdlRuntime runtime(flags);
+    bool dialogOnScreen = false;
+    game.act = [&](StoppingGame& g) {
         ASSERT_TRUE(g.top->errorDialogView->dialog);
+        // The dialog's panel is drawn over the (empty, black) game picture.
+        const auto panel = g.top->errorDialogView->dialog->dialog()->getBounds(nullptr);
+        const uint32_t pixel = runtime.captureScreen()->getPixel32(int(panel.x + panel.width / 2), int(panel.y + panel.height / 2));
+        dialogOnScreen = (pixel & 0xFFFFFF) != 0;
         const auto b = g.top->errorDialogView->dialog->button().buttonClip()->getBounds(nullptr);
         const int x = int(b.x + b.width / 2), y = int(b.y + b.height / 2);
         pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
         pushMouse(SDL_MOUSEBUTTONUP, x, y);
     };
-    platform::runtime::SdlRuntime runtime(flags);
     const int code = runtime.run(game);
     EXPECT_EQ(code, 1);
+    EXPECT_TRUE(dialogOnScreen);
     EXPECT_THAT(runtime.framesRun(), Lt(FRAME_LIMIT));
     EXPECT_EQ(game.framesWorked, ERROR_FRAME + 1) << "no frame work after the error";
     EXPECT_EQ(game.top->errorDialogView->dialog->titleText().text(), "エラー #0");
