@@ -72,7 +72,7 @@ void ClipweaveView::diffusible(lattix::core::GearDiffuseTool& tool) {
                      LATTIX_POS);
     if (!myRendra->isInitialized()) myRendra->initialize();
 
-    runtime.application().addEventListener(platform::runtime::Runtime::DEACTIVATE, [self](platform::runtime::Event&) {
+    auto deactivateId = runtime.application().addEventListener(platform::runtime::Runtime::DEACTIVATE, [self](platform::runtime::Event&) {
         auto s = self.lock();
         if (!s || s->devConfig->ignoreDeactive) return;
         s->hook->viewInput(CommonInput::of(CommonInput::Deactivate), LATTIX_POS);
@@ -82,7 +82,7 @@ void ClipweaveView::diffusible(lattix::core::GearDiffuseTool& tool) {
             s->isRendraStopHere = true;
         }
     });
-    runtime.application().addEventListener(platform::runtime::Runtime::ACTIVATE, [self](platform::runtime::Event&) {
+    auto activateId = runtime.application().addEventListener(platform::runtime::Runtime::ACTIVATE, [self](platform::runtime::Event&) {
         auto s = self.lock();
         if (!s) return;
         s->isWaitingFirstTap = true;
@@ -93,9 +93,17 @@ void ClipweaveView::diffusible(lattix::core::GearDiffuseTool& tool) {
         PlatformContext::runtime().setFrameRate(30);
         s->hook->viewInput(CommonInput::of(CommonInput::Activate), LATTIX_POS);
     });
-    runtime.classicStage().addEventListener(platform::classic::MouseEvent::MOUSE_DOWN, [self](platform::runtime::Event&) {
+    auto tapId = runtime.classicStage().addEventListener(platform::classic::MouseEvent::MOUSE_DOWN, [self](platform::runtime::Event&) {
         if (auto s = self.lock()) s->tapFirstAfterActivated();
     });
+    // They stay for the life of the application; a torn-down tree takes them with it.
+    gear.disposeTask([deactivateId, activateId, tapId] {
+        if (!PlatformContext::installed()) return;
+        auto& rt = PlatformContext::runtime();
+        rt.application().removeEventListener(platform::runtime::Runtime::DEACTIVATE, deactivateId);
+        rt.application().removeEventListener(platform::runtime::Runtime::ACTIVATE, activateId);
+        rt.classicStage().removeEventListener(platform::classic::MouseEvent::MOUSE_DOWN, tapId);
+    }, LATTIX_POS);
 }
 
 void ClipweaveView::tapFirstAfterActivated() {
