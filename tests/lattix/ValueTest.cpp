@@ -53,6 +53,13 @@ TEST(EnumValueTest, EqualityComparesParametersAndSwitchesCompareTheIndex) {
     }
 }
 
+TEST(EnumValueTest, SecretParametersAreMaskedInTextForms) {
+    static const EnumType login("tests.Login", {{"Done", {{"code", ValueKind::Text, "", true}, {"user", ValueKind::Text}}}});
+    auto done = login.value(0, {"AB12CD", "alice"});
+    EXPECT_EQ(done.toString(), "Done(********,alice)");
+    EXPECT_EQ(done.param(0).asText(), "AB12CD");  // the value itself keeps it
+}
+
 TEST(ValueTest, TextForms) {
     EXPECT_EQ(Value().toString(), "null");
     EXPECT_EQ(Value(true).toString(), "true");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lattix/util/EnumType.h"
+#include "lattix/util/serial/StoredNames.h"
 
 namespace lattix::util {
 
@@ -75,10 +76,13 @@ bool EnumValue::operator==(const EnumValue& other) const {
 std::string EnumValue::toString() const {
     std::string out = name();
     if (!params_.empty()) {
+        const auto& declared = type_->entry(index_).params;
         out += "(";
         for (size_t i = 0; i < params_.size(); ++i) {
             if (i) out += ",";
-            out += params_[i].toString();
+            // A secret parameter (a transfer code, a password) never reaches a message or a note.
+            const bool secret = i < declared.size() && declared[i].secret && !params_[i].isNull();
+            out += secret ? std::string(serial::StoredNames::kMask) : params_[i].toString();
         }
         out += ")";
     }

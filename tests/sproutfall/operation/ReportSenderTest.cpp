@@ -131,8 +131,14 @@ TEST_F(ReportSender, LevelTwoPostsTheErrorListThenTheRecordLogWithTheTransferSec
     EXPECT_TRUE(transferSeen);
     // The log in memory keeps them, for a replay.
     int kept = 0;
-    for (const auto& part : *top->reproduce->getRecordLog()->list)
-        if (part->logway->toString() == std::string("Instant(JsonRecordSucceed(") + CODE + "," + PASSWORD + "))") ++kept;
+    for (const auto& part : *top->reproduce->getRecordLog()->list) {
+        const auto& way = *part->logway;
+        if (way.params().empty() || !way.param(0).isEnum()) continue;
+        const auto& input = way.param(0).asEnum();
+        if (&input.type() == &GameOptionSceneInput::type() && input.index() == GameOptionSceneInput::JsonRecordSucceed &&
+            input.param(0).asText() == CODE && input.param(1).asText() == PASSWORD)
+            ++kept;
+    }
     EXPECT_EQ(kept, 2);
 
     // Trace lines carry the payload's length and hash, never the payload.
