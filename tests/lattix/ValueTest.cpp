@@ -78,3 +78,26 @@ TEST(TypeNameTest, FrameworkTypesCarryTheFrameworkPrefix) {
 }
 
 }  // namespace
+
+namespace {
+struct Declared {
+    LATTIX_ENUM(First, Second,
+                Third,);
+};
+LATTIX_ENUM_TYPE(Declared, "tests.Declared", {"Second", {{"n", ValueKind::Int}}});
+}  // namespace
+
+TEST(EnumDeclarationTest, IndicesAndNamesComeFromOneList) {
+    EXPECT_EQ(Declared::COUNT, 3);
+    ASSERT_EQ(Declared::type().size(), 3u);
+    EXPECT_EQ(Declared::type().entry(Declared::Third).name, "Third");
+    EXPECT_EQ(Declared::type().value(Declared::Second, {4}).toString(), "Second(4)");
+    EXPECT_EQ(Declared::of(Declared::First).toString(), "First");
+}
+
+TEST(EnumDeclarationTest, ParametersForAnUnknownOrRepeatedValueAreRefused) {
+    EXPECT_THROW(EnumType("tests.Bad", lattix::util::DeclaredNames("A, B"), {{"C", {{"n", ValueKind::Int}}}}), std::logic_error);
+    EXPECT_THROW(EnumType("tests.Bad", lattix::util::DeclaredNames("A, B"), {{"A", {{"n", ValueKind::Int}}}, {"A", {{"m", ValueKind::Int}}}}),
+                 std::logic_error);
+    EXPECT_THROW(EnumType("tests.Bad", lattix::util::DeclaredNames("A = 3, B"), {}), std::logic_error);
+}

@@ -3,6 +3,7 @@
 // declaration order with the kinds of their parameters.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lattix/util/Value.h"
@@ -27,9 +28,19 @@ struct EnumEntry {
     EnumEntry(std::string n, std::vector<EnumParam> p = {}) : name(std::move(n)), params(std::move(p)) {}
 };
 
+// The value names of a LATTIX_ENUM declaration, as one comma-separated text.
+struct DeclaredNames {
+    explicit constexpr DeclaredNames(std::string_view t) : text(t) {}
+    std::string_view text;
+};
+
 class EnumType {
 public:
     EnumType(std::string qualifiedName, std::vector<EnumEntry> entries);
+    // The values from a declaration's name list (see LATTIX_ENUM); `parameterised` gives the
+    // parameters of the values that take any. A name there that is not in the list, or given
+    // twice, is a programming error and throws std::logic_error.
+    EnumType(std::string qualifiedName, DeclaredNames valueNames, std::vector<EnumEntry> parameterised);
     EnumType(const EnumType&) = delete;
     EnumType& operator=(const EnumType&) = delete;
 
@@ -49,4 +60,45 @@ private:
     std::vector<EnumEntry> entries_;
 };
 
+// The number of names in a comma-separated list written by LATTIX_ENUM (a trailing comma allowed).
+constexpr int countEnumNames(std::string_view names) {
+    int count = 0;
+    bool inName = false;
+    for (char c : names) {
+        if (c == ',') {
+            inName = false;
+        } else if (c != ' ' && c != '\t' && c != '\n' && !inName) {
+            inName = true;
+            ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace lattix::util
+
+// Declares an enumeration's values once, inside its struct: the index enum `Index`, the value
+// names `kValueNames` (the same list, as text), `COUNT` and the declaration of `type()`. The
+// source file defines `type()` with LATTIX_ENUM_TYPE, so the names cannot drift from the indices.
+#define LATTIX_ENUM_INDEX(...)                                                                   \
+    enum Index : int { __VA_ARGS__ };                                                            \
+    static constexpr std::string_view kValueNames = #__VA_ARGS__;                                \
+    static constexpr int COUNT = ::lattix::util::countEnumNames(kValueNames);                    \
+    static const ::lattix::util::EnumType& type()
+
+// LATTIX_ENUM_INDEX with `of(Index)` for an enumeration whose values take no parameters by default.
+#define LATTIX_ENUM(...)                                                                         \
+    LATTIX_ENUM_INDEX(__VA_ARGS__);                                                              \
+    static ::lattix::util::EnumValue of(Index i) { return type().value(i); }                     \
+    static_assert(true)
+
+// Defines `Class::type()`: the qualified name, and the parameters of the values that take any,
+// as EnumEntry initialisers: LATTIX_ENUM_TYPE(X, "a.b.X", {"Goto", {{"frame", ValueKind::Int}}}).
+#define LATTIX_ENUM_TYPE(Class, qualifiedName, ...)                                              \
+    const ::lattix::util::EnumType& Class::type() {                                              \
+        static const ::lattix::util::EnumType t(qualifiedName, ::lattix::util::DeclaredNames(Class::kValueNames), \
+                                                {__VA_ARGS__});                                  \
+        return t;                                                                                \
+    }                                                                                            \
+    static_assert(true)
+

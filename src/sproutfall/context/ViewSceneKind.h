@@ -7,12 +7,8 @@
 namespace sproutfall::context {
 
 struct ViewSceneKind {
-    enum Index : int {
-        Blank, Splash, Title, Story, GameOption, Credits, PowerUp, StageSelect, ChallengeSelect, BattleReady,
-        BattleScene, BattleTutorialScene, EndCard
-    };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(Blank, Splash, Title, Story, GameOption, Credits, PowerUp, StageSelect, ChallengeSelect, BattleReady,
+                BattleScene, BattleTutorialScene, EndCard);
     // The two battle kinds carry the battle's logic-clip manager.
     static lattix::util::EnumValue battleScene(std::shared_ptr<lattix::util::Object> logicClips);
     static lattix::util::EnumValue battleTutorialScene(std::shared_ptr<lattix::util::Object> logicClips);

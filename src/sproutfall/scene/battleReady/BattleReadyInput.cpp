@@ -2,12 +2,7 @@
 
 namespace sproutfall::scene::battleReady {
 
-const lattix::util::EnumType& BattleReadyInput::type() {
-    static const lattix::util::EnumType t(
-        "sproutfall.scene.battleReady.BattleReadyInput",
-        {"DrawComplete", "FeedbackReadyComplete", {"ViewReadyProgress", {{"progress", lattix::util::ValueKind::Real}}},
-         "ViewReadyComplete"});
-    return t;
-}
+LATTIX_ENUM_TYPE(BattleReadyInput, "sproutfall.scene.battleReady.BattleReadyInput",
+                 {"ViewReadyProgress", {{"progress", lattix::util::ValueKind::Real}}});
 
 }  // namespace sproutfall::scene::battleReady

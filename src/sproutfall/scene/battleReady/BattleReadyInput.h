@@ -5,9 +5,7 @@
 namespace sproutfall::scene::battleReady {
 
 struct BattleReadyInput {
-    enum Index : int { DrawComplete, FeedbackReadyComplete, ViewReadyProgress, ViewReadyComplete };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(DrawComplete, FeedbackReadyComplete, ViewReadyProgress, ViewReadyComplete);
     static lattix::util::EnumValue viewReadyProgress(double progress) { return type().value(ViewReadyProgress, {progress}); }
 };
 
