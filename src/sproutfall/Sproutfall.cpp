@@ -30,6 +30,7 @@ void Sproutfall::setStaticDefaults() {
 
 void Sproutfall::start(platform::runtime::Runtime& runtime) {
     util::PlatformContext::install(&runtime);
+    runtime.setAfterEntry([] { lattix::core::GearReleasePool::drain(); });
     setStaticDefaults();
     platform::http::HttpRequestDefaults::setIdleTimeoutMillis(20000);
     auto config = std::make_shared<config::DevConfig>();

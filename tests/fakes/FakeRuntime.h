@@ -53,6 +53,7 @@ public:
         for (auto* p : std::vector(pollers_)) p->pollCompletions();
         rendra_.dispatchPendingEvents();
         rendra_.advanceTime(double(millis) / 1000);
+        runAfterEntry();
     }
     // One frame: the frame event, then the GPU layer and the classic layer drawn.
     void frame() {
@@ -65,6 +66,7 @@ public:
         if (auto s = classic_->stateWithin(state)) classic_->render(painter, *s);
         painter.flush();
         ++frames_;
+        runAfterEntry();
     }
     // The picture of the last frame, 480 x 800.
     std::shared_ptr<platform::image::BitmapData> picture() { return device_->readPixels({0, 0, 480, 800}); }

@@ -21,6 +21,7 @@ class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         sproutfall::util::PlatformContext::install(&runtime);
+        runtime.setAfterEntry([] { lattix::core::GearReleasePool::drain(); });
         sproutfall::Sproutfall::setStaticDefaults();
         config = std::make_shared<sproutfall::config::DevConfig>();
         sproutfall::config::DevConfig_offlineRelease().setting(*config);

@@ -201,6 +201,30 @@ TEST_F(GearLifecycleTest, AComponentRemovedByItsOwnHandlerOutlivesTheHandler) {
 }
 
 // Which operation each phase allows, driven from inside each phase.
+TEST_F(GearLifecycleTest, RemovedGearsAreLetGoAtTheDrainAndThePoolStaysFlat) {
+    auto root = probe("Root", trace);
+    root->gear.initializeTop(nullptr);
+    std::weak_ptr<fakes::ProbeHolder> last;
+    size_t highest = 0;
+    for (int i = 0; i < 10000; ++i) {
+        auto child = probe("C", trace);
+        root->gear.addChild(child, LATTIX_POS);
+        child->gear.addChild(probe("G", trace), LATTIX_POS);
+        last = child;
+        root->gear.removeChild(*child);
+        child.reset();
+        // Kept until the drain, so whoever still calls it within the frame finds it whole.
+        EXPECT_FALSE(last.expired());
+        highest = std::max(highest, GearReleasePool::pending());
+        GearReleasePool::drain();
+        ASSERT_TRUE(last.expired()) << i;
+        trace->clear();
+    }
+    EXPECT_LE(highest, 2u);
+    EXPECT_EQ(GearReleasePool::pending(), 0u);
+    EXPECT_EQ(root->gear.childCount(), 0u);
+}
+
 TEST_F(GearLifecycleTest, PhasePermissionTable) {
     enum Op { AddNeedTask, DisposeTask, BookChild, AddChild, Diffuse, OtherDiffuse, Absorb, OpCount };
     static const lattix::util::EnumType taskType("tests.PhaseTask", {"T0", "T1", "T2", "T3", "T4", "T5"});

@@ -63,6 +63,26 @@ TEST(HandlerListTest, RunOnceAndLateAdditions) {
     EXPECT_THAT(ran, ElementsAre("first", "first", "late", "first", "late"));
 }
 
+TEST(HandlerListTest, AHandlerThatGrowsItsOwnRepeatingListKeepsItsCapture) {
+    // The handler captures one pointer (stored inside the record); adding to its own list moves
+    // the records, and the handler then reads its capture again. The sanitizer build catches a
+    // call that runs on the moved-from storage.
+    struct Counter {
+        int runs = 0;
+    } counter;
+    auto repeating = list(AddBehaviorPreset::addTail, false);
+    Counter* c = &counter;
+    GearDispatcher* self = repeating.get();
+    repeating->add([c, self] {
+        for (int i = 0; i < 64; ++i) self->add([] {}, LATTIX_POS);
+        c->runs += 1;
+    }, LATTIX_POS);
+    repeating->execute();
+    repeating->execute();
+    EXPECT_EQ(counter.runs, 2);
+    EXPECT_EQ(repeating->size(), 129u);
+}
+
 TEST(HandlerListTest, NestedRunOfTheSameListFailsButOtherListsRun) {
     auto outer = list(AddBehaviorPreset::addTail, false);
     auto other = list(AddBehaviorPreset::addTail, false);

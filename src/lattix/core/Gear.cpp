@@ -120,6 +120,8 @@ void Gear::disposeTop() {
                                  "）をさらに削除しようとしました。Gearは上位層のGearが削除されると自動的に削除されるため、手動での消去には気をつけてください");
     if (parent_) throw TolvaError("親のあるGear(" + toString() + ")はtopとして削除できません", LATTIX_POS);
     removeSelf();
+    // Nothing of the tree runs after its root is gone.
+    release();
 }
 
 void Gear::removeSelf() {
@@ -139,9 +141,12 @@ void Gear::removeSelf() {
     }
     parent_ = nullptr;
     diffuser_->dispose();
-    auto release = std::move(releaseTasks_);
+}
+
+void Gear::release() {
+    auto tasks = std::move(releaseTasks_);
     releaseTasks_.clear();
-    for (auto& task : release) task();
+    for (auto& task : tasks) task();
 }
 
 void Gear::disposeTask(std::function<void()> task, const SourcePos& pos) {

@@ -45,10 +45,13 @@ public:
     void removeChild(GearHolderLow& holder);
     // Tears down a root gear and its whole tree, as a parent's removeChild does for a child.
     void disposeTop();
-    // Runs once the gear's removal is complete (dispose tasks, children, registry); the wiring
-    // lets go of the instances it fetched here, so that components that fetched each other do
-    // not keep each other alive.
+    // Runs when the removed gear is let go, after the frame or input that removed it (see
+    // GearReleasePool): the wiring empties the fields it fetched there, so that components that
+    // fetched each other do not keep each other alive. Until then a removed component may still
+    // be called by others within the same frame, and its fetched fields stay valid.
     void releaseTask(std::function<void()> task) { releaseTasks_.push_back(std::move(task)); }
+    // Runs the release tasks once; later calls do nothing.
+    void release();
     void addNeedTask(const util::EnumValue& task, const logging::SourcePos& pos);
     void endNeedTask(const util::EnumValue& task, const logging::SourcePos& pos);
     void disableAutoInitialize() { autoInitializerDisabled_ = true; }

@@ -1,5 +1,7 @@
 #include "lattix/core/GearReleasePool.h"
 
+#include "lattix/core/Gear.h"
+
 namespace lattix::core {
 
 namespace {
@@ -17,6 +19,7 @@ void GearReleasePool::drain() {
     while (!kept().empty()) {
         std::vector<GearHolderPtr> batch;
         batch.swap(kept());
+        for (const GearHolderPtr& holder : batch) holder->gearOutside().getImplement().release();
         batch.clear();
     }
 }

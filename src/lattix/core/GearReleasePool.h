@@ -1,6 +1,7 @@
 #pragma once
 // Keeps removed holders alive until the current frame or input has finished, so that a component
-// removed from inside one of its own handlers is not destroyed while that handler runs.
+// removed from inside one of its own handlers is not destroyed while that handler runs. The game
+// drains it after every outermost call into game code (frame, timer, platform event).
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace lattix::core {
 class GearReleasePool {
 public:
     static void keep(GearHolderPtr holder);
-    // Releases everything kept so far; called by the frame driver when no handler is running.
+    // Lets go of everything kept so far, each gear's release tasks first; called when no handler
+    // of the game is running.
     static void drain();
     static size_t pending();
 };

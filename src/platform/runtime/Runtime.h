@@ -9,6 +9,7 @@
 // The frame event is "enterFrame" on the root display object, classicStage().
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/classic/ClassicStage.h"
@@ -64,6 +65,19 @@ public:
     // The HTTP client registers here; pollers are asked between frames, in the order added.
     virtual void addNetworkPoller(NetworkPoller& poller) = 0;
     virtual void removeNetworkPoller(NetworkPoller& poller) = 0;
+
+    // Runs after every outermost call into game code (a frame, a timer, an event, a network
+    // answer), when none of the game's handlers is on the stack; the game lets go there of what
+    // it removed during the call.
+    void setAfterEntry(std::function<void()> task) { afterEntry_ = std::move(task); }
+
+protected:
+    void runAfterEntry() {
+        if (afterEntry_) afterEntry_();
+    }
+
+private:
+    std::function<void()> afterEntry_;
 };
 
 }  // namespace platform::runtime

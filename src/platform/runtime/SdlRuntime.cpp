@@ -54,10 +54,18 @@ bool displayDriverChosen() {
 SdlRuntime::SdlRuntime(const GameFlags& flags)
     : flags_(flags), clock_(makeClock(flags.headless)), timers_(*clock_) {
     guard_ = [this](const EntryCall& call) {
+        ++entryDepth_;
         try {
             call();
         } catch (...) {
             reportUncaught(std::current_exception());
+        }
+        if (--entryDepth_ == 0) {
+            try {
+                runAfterEntry();
+            } catch (...) {
+                reportUncaught(std::current_exception());
+            }
         }
     };
     steppedClock_ = dynamic_cast<ManualClock*>(clock_.get());

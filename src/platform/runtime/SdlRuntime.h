@@ -85,6 +85,9 @@ private:
 
     GameFlags flags_;
     EntryGuard guard_;
+    // Guarded calls nest (the frame event calls its listeners through the guard again); the
+    // after-entry task runs only when the outermost one returns.
+    int entryDepth_ = 0;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<gpu::RenderDevice> device_;
     std::unique_ptr<gpu::Rendra> rendra_;

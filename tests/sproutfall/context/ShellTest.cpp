@@ -167,6 +167,19 @@ TEST_F(ShellTest, DeactivateRunsTheSceneFirstThenPausesMusicAndLocksUpdates) {
     EXPECT_FALSE(top->soundManager->stoppedByDeactivate());
 }
 
+TEST_F(ShellTest, AReplacedSceneIsFreedOnceTheFrameThatReplacedItIsOver) {
+    std::vector<std::string> trace;
+    std::weak_ptr<context::LogicScene> old = top->logic->currentScene();
+    ASSERT_FALSE(old.expired());
+    runtime.frame();
+    top->logic->changeState(std::make_shared<DeactiveProbeScene>(top->soundManager, &trace), LATTIX_POS);
+    // Still reachable by whoever calls it in the rest of this input or frame.
+    EXPECT_FALSE(old.expired());
+    runtime.frame();
+    EXPECT_TRUE(old.expired());
+    EXPECT_EQ(lattix::core::GearReleasePool::pending(), 0u);
+}
+
 TEST_F(ShellTest, SizesAndContentsAreaGoToTheStatusAndTheBackground) {
     view->hook->viewInput(context::CommonInput::decideScreenSize(600, 800), LATTIX_POS);
     view->hook->viewInput(context::CommonInput::decideContentsArea({-60, 0, 600, 800}), LATTIX_POS);

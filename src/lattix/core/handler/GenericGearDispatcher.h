@@ -48,7 +48,12 @@ protected:
         if (once_) clear();
         const size_t length = taken->size();
         try {
-            for (size_t i = 0; i < length; ++i) visit((*taken)[i]);
+            // Each record is copied before it is called: a handler that adds to its own repeating
+            // list may grow the vector it sits in and would otherwise run on freed memory.
+            for (size_t i = 0; i < length; ++i) {
+                const Record record = (*taken)[i];
+                visit(record);
+            }
         } catch (...) {
             executeLock_ = false;
             throw;
