@@ -47,6 +47,15 @@ TEST_F(RecordReplay, ARecordedRunReplaysWithEveryInputMatched) {
     EXPECT_FALSE(std::filesystem::exists(dir / "a.log.sd"));
 }
 
+TEST_F(RecordReplay, AReplayedStartShowsThePictureOfTheRecordedRun) {
+    ASSERT_EQ(game("--headless --seed 3 --frames 40 --save-dir save --record a.log --screenshot recorded.png"), 0)
+        << slurp("err.txt");
+    ASSERT_EQ(game("--headless --frames 40 --replay a.log --screenshot replayed.png"), 0) << slurp("err.txt");
+    const std::string recorded = slurp("recorded.png"), replayed = slurp("replayed.png");
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_TRUE(recorded == replayed) << "the replay's screen differs from the recorded run's";
+}
+
 TEST_F(RecordReplay, AMalformedLogIsOneLineAndExitCodeTwo) {
     for (const std::string text : {"not a log", "cy35:jp.tolva.lattix.reproduce.RecordLog", ""}) {
         std::ofstream(dir / "bad.log") << text;

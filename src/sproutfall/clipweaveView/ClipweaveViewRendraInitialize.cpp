@@ -19,7 +19,11 @@ LATTIX_GEAR_META_TABLE(ClipweaveViewRendraInitialize, lattix::core::GearHolderIm
 
 ClipweaveViewRendraInitialize::ClipweaveViewRendraInitialize(std::function<void()> draw, std::function<void()> complete,
                                                              platform::gpu::SpritePtr coverLayer)
-    : drawHandler(std::move(draw)), completeHandler(std::move(complete)), layer(std::move(coverLayer)) {}
+    : drawHandler(std::move(draw)), completeHandler(std::move(complete)), layer(std::move(coverLayer)) {
+    // A start-up replaced before it finished (a replay's snapshot, a device reset during the
+    // upload) takes its cover with it; the start-up after it shows its own.
+    gear.disposeTask([this] { removeSplashDraw(); }, LATTIX_POS);
+}
 
 void ClipweaveViewRendraInitialize::startSprashDraw() {
     auto& engine = *clipweaveView->myRendra;
