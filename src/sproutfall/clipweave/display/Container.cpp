@@ -47,6 +47,8 @@ void Container::update(int frame) {
         const GeometricTransform& t = *l->transform;
         m1_ = {t.a, t.b, t.c, t.d, t.tx, t.ty};
         m0_ = child->matrix.inverted();
+        const platform::geom::Point& r = child->registration;
+        if (r.x != 0 || r.y != 0) m0_ = platform::geom::Matrix::translation(-r.x, -r.y).concat(m0_);
         d.setTransformationMatrix(m0_.concat(m1_));
     }
 }

@@ -60,6 +60,7 @@ std::shared_ptr<ILayoutAdjusted> GpuOperator::build(const std::string& key, std:
         // The atlas description cannot hang a frame left of or above its image's origin, so the
         // symbol's extent around its registration point stands the animation on that point.
         if (auto b = s.param(1).asObjectOf<Bounds>()) {
+            a->registration = {-b->left, -b->top};
             a->setPivotX(-b->left);
             a->setPivotY(-b->top);
         }

@@ -20,6 +20,9 @@ public:
     // Entry i for the parent's frame i + 1; an empty entry or a frame past the end hides it.
     std::vector<std::shared_ptr<Layout>> layouts;
     platform::geom::Matrix matrix;
+    // The point of the object's own space that stands on its layout's origin: an animation's
+    // registration point, kept here because a layout replaces the object's pivot.
+    platform::geom::Point registration;
 };
 
 }  // namespace sproutfall::clipweave::display

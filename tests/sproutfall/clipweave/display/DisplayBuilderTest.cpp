@@ -140,6 +140,31 @@ TEST_F(DisplayBuilder, AChildReturnsAtItsLayoutsDepth) {
     EXPECT_EQ(name(0) + name(1), "ba");
 }
 
+TEST_F(DisplayBuilder, AnAnimationInAContainerKeepsItsRegistrationPoint) {
+    // An animation whose frames reach 8 units left of and above its registration point, laid
+    // out at (100, 100): its frames' corner stands at (92, 92), in every frame.
+    using sproutfall::clipweave::ContainerComponent;
+    using sproutfall::clipweave::GeometricTransform;
+    using sproutfall::clipweave::Layout;
+    GeometricTransform at100 = GeometricTransform::identity();
+    at100.tx = at100.ty = 100;
+    auto layout = std::make_shared<Layout>(0, std::make_shared<GeometricTransform>(at100));
+    auto run = std::make_shared<ContainerComponent>("run", kRun, std::vector<std::shared_ptr<Layout>>{layout, layout});
+    StructureMap map = EmbedAsset::readStructureMap(fixture("structures.txt"));
+    auto bounds = std::make_shared<sproutfall::clipweave::Bounds>(-8, -8, 8, 8);
+    map.insert_or_assign(kRun, sproutfall::clipweave::Structure::animation(12, bounds));
+    map.insert_or_assign("Test\\texture\\Holder", sproutfall::clipweave::Structure::container({run}));
+    load(map);
+    auto holder = std::dynamic_pointer_cast<Container>(builder.create("Test\\texture\\Holder"));
+    ASSERT_TRUE(holder);
+    for (int frame : {1, 2, 1}) {
+        holder->update(frame);
+        const auto m = holder->getChildByName("run")->transformationMatrix();
+        EXPECT_DOUBLE_EQ(m.tx, 92) << frame;
+        EXPECT_DOUBLE_EQ(m.ty, 92) << frame;
+    }
+}
+
 TEST_F(DisplayBuilder, AnAnimationShowsOneTexturePerFrame) {
     load(EmbedAsset::readStructureMap(fixture("structures.txt")));
     auto run = std::dynamic_pointer_cast<Animation>(builder.create(kRun));
