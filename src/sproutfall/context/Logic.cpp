@@ -8,6 +8,7 @@
 #include "sproutfall/context/reproduce/SnapshotImpl.h"
 #include "sproutfall/Resolver.h"
 #include "sproutfall/extensions/ShareManager.h"
+#include "sproutfall/feedback/FeedbackContainer.h"
 #include "sproutfall/save/SaveDataVersion3.h"
 #include "sproutfall/scene/challenge/date/ChallengeList2.h"
 #include "sproutfall/scene/challenge/date/ChallengeListDateKind.h"
@@ -36,6 +37,12 @@ void Logic::diffusible(lattix::core::GearDiffuseTool& tool) {
     shareManager = std::make_shared<extensions::ShareManager>();
     tool.bookChild(shareManager, LATTIX_POS);
     tool.diffuse<extensions::ShareManager>(shareManager);
+    auto logicClips = std::make_shared<clipweave::LogicClipManager>();
+    logicClips->addEmbedAsset(Assets::Level0);
+    logicClips->addEmbedAsset(Assets::Level1);
+    feedbackContainer = std::make_shared<feedback::FeedbackContainer>();
+    feedbackContainer->setLogicClipVo(std::move(logicClips));
+    tool.diffuse<feedback::FeedbackContainer>(feedbackContainer);
 }
 
 void Logic::start() { snapshotEvent(reproduce::SnapshotKind::Initialize, LATTIX_POS); }

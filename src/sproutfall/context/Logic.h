@@ -15,6 +15,9 @@ class SoundManager;
 namespace sproutfall::extensions {
 class ShareManager;
 }
+namespace sproutfall::feedback {
+class FeedbackContainer;
+}
 
 namespace sproutfall::context {
 
@@ -43,6 +46,7 @@ public:
     std::shared_ptr<GlobalStatus> globalStatus;
     std::shared_ptr<extensions::ShareManager> shareManager;
     std::shared_ptr<reproduce::LogicStatus> logicStatus;
+    std::shared_ptr<feedback::FeedbackContainer> feedbackContainer;
     bool deactiveUpdateLock = false;
     bool context3dUpdateLock = false;
 

@@ -27,6 +27,7 @@
 #include "sproutfall/util/SoundManager.h"
 #include "sproutfall/util/ApplicationUtil.h"
 #include "sproutfall/context/RandomSeedInitializer.h"
+#include "sproutfall/feedback/FeedbackContainer.h"
 
 using namespace sproutfall;
 using ::testing::ElementsAre;
@@ -165,6 +166,14 @@ TEST_F(ShellTest, DeactivateRunsTheSceneFirstThenPausesMusicAndLocksUpdates) {
     EXPECT_TRUE(top->soundManager->stoppedByDeactivate());  // music waits for the first tap
     view->hook->viewInput(context::CommonInput::of(context::CommonInput::FirstTapAfterActivate), LATTIX_POS);
     EXPECT_FALSE(top->soundManager->stoppedByDeactivate());
+}
+
+TEST_F(ShellTest, TheLogicPublishesTheBattleLogicClipsOfBothAssetSets) {
+    auto container = top->logic->gear.absorb<feedback::FeedbackContainer>(LATTIX_POS);
+    ASSERT_TRUE(container && container->getLogicClipVo());
+    EXPECT_EQ(container, top->logic->feedbackContainer);
+    for (const char* key : {"Player\\texture\\Player", "GameResult\\texture\\GameResultWin"})
+        EXPECT_TRUE(container->getLogicClipVo()->getLogicClip(key)) << key;
 }
 
 TEST_F(ShellTest, AReplacedSceneIsFreedOnceTheFrameThatReplacedItIsOver) {
