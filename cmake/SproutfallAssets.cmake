@@ -1,4 +1,4 @@
-# Builds the embedded assets with assetgen and compiles them into sproutfall_core: the asset sets
+# Builds the embedded assets with assetgen and compiles them into the game library: the asset sets
 # Level0 and Level1, the stand-in pictures and the sounds. They are made again only when a file
 # under assets/ or assetgen itself changes.
 #
@@ -17,7 +17,7 @@ add_custom_command(
   COMMENT "Drawing and packing the asset sets, synthesising the sounds"
   VERBATIM)
 
-target_sources(sproutfall_core PRIVATE ${SPROUTFALL_ASSET_OUT}/embed.S ${SPROUTFALL_ASSET_OUT}/embed_table.cpp)
+target_sources(sproutfall_game PRIVATE ${SPROUTFALL_ASSET_OUT}/embed.S ${SPROUTFALL_ASSET_OUT}/embed_table.cpp)
 
 add_custom_target(asset_sheet
   COMMAND assetgen sheet ${CMAKE_SOURCE_DIR}/assets/manifest ${CMAKE_BINARY_DIR}/asset-sheet.png

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "logging/HandlerUtil.h"
 #include "logging/Note.h"
 #include "logging/TolvaError.h"
 
@@ -101,17 +100,6 @@ TEST(SourcePosTest, MacroNamesFileClassMethodAndLine) {
     EXPECT_EQ(p.methodName, "where");
     EXPECT_THAT(p.className, ::testing::EndsWith("Probe"));
     EXPECT_GT(p.lineNumber, 0);
-}
-
-TEST(HandlerUtilTest, OnceDeliversOnlyTheFirstEvent) {
-    platform::runtime::EventDispatcher source;
-    std::vector<std::string> got;
-    logging::HandlerUtil::once(source, "select", [&](platform::runtime::Event& e) { got.push_back(e.type); });
-    platform::runtime::Event first("select"), second("select");
-    source.dispatchEvent(first);
-    source.dispatchEvent(second);
-    EXPECT_THAT(got, ElementsAre("select"));
-    EXPECT_FALSE(source.hasEventListener("select"));
 }
 
 }  // namespace

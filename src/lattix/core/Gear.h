@@ -13,7 +13,7 @@
 #include "lattix/core/handler/GearDispatcher.h"
 #include "lattix/core/handler/GearDispatcherFlexible.h"
 #include "lattix/core/handler/GearDispatcherRedTape.h"
-#include "lattix/util/PosWrapper.h"
+#include "lattix/core/PosWrapper.h"
 #include "logging/TolvaError.h"
 
 namespace lattix::core {
@@ -155,7 +155,7 @@ private:
     GearPhase::Index phase_ = GearPhase::Create;
     // The children's holders are kept alive by this list while they are in the tree.
     std::vector<GearHolderPtr> childGearList_;
-    std::vector<util::PosWrapper<GearHolderPtr>> bookChildList_;
+    std::vector<PosWrapper<GearHolderPtr>> bookChildList_;
     std::vector<util::EnumValue> needTasks_;
     std::unique_ptr<Diffuser> diffuser_;
     std::shared_ptr<GearDispatcherFlexible> diffusibleHandlerList_;

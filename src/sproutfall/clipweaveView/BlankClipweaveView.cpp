@@ -4,6 +4,8 @@
 
 #include "lattix/core/handler/GearDispatcherKind.h"
 #include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
+#include "sproutfall/context/ViewSceneKind.h"
+#include "sproutfall/scene/SceneRegistry.h"
 
 namespace sproutfall::clipweaveView {
 
@@ -23,3 +25,8 @@ void BlankClipweaveView::run() {
 }
 
 }  // namespace sproutfall::clipweaveView
+
+SPROUTFALL_SCENE_REGISTRATION(Blank) {
+    registry.addViewScene(sproutfall::context::ViewSceneKind::Blank,
+                          [] { return std::make_shared<sproutfall::clipweaveView::BlankClipweaveView>(); });
+}

@@ -6,14 +6,13 @@
 #include "lattix/core/handler/GearDispatcherKind.h"
 #include "platform/classic/MouseEvent.h"
 #include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
-#include "sproutfall/clipweaveView/BlankClipweaveView.h"
 #include "sproutfall/clipweaveView/ClipweaveViewDiffuseKey.h"
 #include "sproutfall/clipweaveView/ClipweaveViewRendraInitialize.h"
 #include "sproutfall/config/DevConfig.h"
 #include "sproutfall/context/CommonInput.h"
 #include "sproutfall/context/ViewSceneKind.h"
 #include "sproutfall/extensions/Velmora.h"
-#include "sproutfall/scene/splash/SplashSceneClipweaveView.h"
+#include "sproutfall/scene/SceneRegistry.h"
 #include "sproutfall/util/PlatformContext.h"
 #include "sproutfall/util/SceneViewUtil.h"
 
@@ -30,12 +29,7 @@ LATTIX_GEAR_META_TABLE(ClipweaveView, lattix::core::StateSwitcherGearHolderImpl,
     M::handler("diffusible", GearDispatcherKind::of(GearDispatcherKind::Diffusible), &ClipweaveView::diffusible))
 
 std::shared_ptr<ClipweaveViewScene> ClipweaveView::makeScene(const lattix::util::EnumValue& kind) {
-    switch (kind.index()) {
-        case ViewSceneKind::Blank: return std::make_shared<BlankClipweaveView>();
-        case ViewSceneKind::Splash: return std::make_shared<scene::splash::SplashSceneClipweaveView>();
-        default:
-            throw std::runtime_error("ビューシーンがありません: " + kind.toString());
-    }
+    return scene::SceneRegistry::instance().makeViewScene(kind);
 }
 
 void ClipweaveView::diffusible(lattix::core::GearDiffuseTool& tool) {

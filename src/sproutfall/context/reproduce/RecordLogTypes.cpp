@@ -5,11 +5,8 @@
 #include "sproutfall/context/CommonInput.h"
 #include "sproutfall/context/reproduce/ReproduceKinds.h"
 #include "sproutfall/context/reproduce/SnapshotImpl.h"
-#include "sproutfall/scene/battleReady/BattleReadyInput.h"
+#include "sproutfall/scene/SceneRegistry.h"
 #include "sproutfall/scene/challenge/date/ChallengeListKind2.h"
-#include "sproutfall/scene/option/GameOptionSceneInput.h"
-#include "sproutfall/scene/signup/SignupSceneInput.h"
-#include "sproutfall/scene/splash/SplashSceneInput.h"
 
 namespace sproutfall::context::reproduce {
 
@@ -22,10 +19,8 @@ lattix::util::serial::TypeRegistry& RecordLogTypes::registry() {
         r->addEnum(UpdateKind::type());
         r->addEnum(CommonInput::type());
         r->addEnum(scene::challenge::date::ChallengeListKind2::type());
-        r->addEnum(scene::splash::SplashSceneInput::type());
-        r->addEnum(scene::battleReady::BattleReadyInput::type());
-        r->addEnum(scene::signup::SignupSceneInput::type());
-        r->addEnum(scene::option::GameOptionSceneInput::type());
+        // Each scene family adds its own inputs from its folder.
+        scene::SceneRegistry::instance().registerRecordTypes(*r);
         return r;
     }();
     return *types;

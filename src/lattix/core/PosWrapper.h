@@ -2,7 +2,7 @@
 // The booking record: a value with the source position it was booked from.
 #include "logging/SourcePos.h"
 
-namespace lattix::util {
+namespace lattix::core {
 
 template <typename T>
 struct PosWrapper {
@@ -10,4 +10,4 @@ struct PosWrapper {
     logging::SourcePos pos;
 };
 
-}  // namespace lattix::util
+}  // namespace lattix::core
