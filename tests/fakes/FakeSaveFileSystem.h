@@ -1,6 +1,7 @@
 #pragma once
 // A storage folder in memory that can fail at a chosen step of a save: the step throws, and a
-// failing write leaves half of its content behind, as an interrupted write does on disk.
+// failing write leaves half of its content behind, as an interrupted write does on disk. An
+// unreadable file stays unreadable under a new name, until it is written anew.
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -25,17 +26,26 @@ public:
             throw std::runtime_error("cannot write " + name + ": No space left on device");
         }
         files[name] = content;
+        unreadable.erase(name);
     }
     void replace(const std::string& from, const std::string& to) override {
         if (step("replace " + from + " " + to)) throw std::runtime_error("cannot rename " + from);
         auto it = files.find(from);
         if (it == files.end()) throw std::runtime_error("cannot rename " + from + ": No such file or directory");
-        files[to] = it->second;
-        files.erase(it);
+        move(it, to);
+    }
+    bool renameToNew(const std::string& from, const std::string& to) override {
+        if (step("move " + from + " " + to)) throw std::runtime_error("cannot rename " + from);
+        auto it = files.find(from);
+        if (it == files.end()) throw std::runtime_error("cannot rename " + from + ": No such file or directory");
+        if (files.count(to)) return false;
+        move(it, to);
+        return true;
     }
     void remove(const std::string& name) override {
         if (step("remove " + name)) throw std::runtime_error("cannot remove " + name);
         files.erase(name);
+        unreadable.erase(name);
     }
     void syncFolder() override {
         if (step("sync")) throw std::runtime_error("cannot sync the storage folder");
@@ -48,6 +58,12 @@ public:
     int failAt = -1;
 
 private:
+    void move(std::map<std::string, std::string>::iterator from, const std::string& to) {
+        files[to] = from->second;
+        unreadable.erase(to);
+        if (unreadable.erase(from->first)) unreadable[to] = true;
+        files.erase(from);
+    }
     bool step(const std::string& what) {
         steps.push_back(what);
         return int(steps.size()) - 1 == failAt;

@@ -1,6 +1,7 @@
 #include "sproutfall/save/PosixSaveFileSystem.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -86,6 +87,13 @@ void PosixSaveFileSystem::writeSynced(const std::string& name, const std::string
 
 void PosixSaveFileSystem::replace(const std::string& from, const std::string& to) {
     if (::rename(pathOf(from).c_str(), pathOf(to).c_str()) != 0) fail(errno, "cannot rename " + from + " to " + to);
+}
+
+bool PosixSaveFileSystem::renameToNew(const std::string& from, const std::string& to) {
+    // The kernel checks and renames in one step, so no file that appears meanwhile is replaced.
+    if (::renameat2(AT_FDCWD, pathOf(from).c_str(), AT_FDCWD, pathOf(to).c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    fail(errno, "cannot rename " + from + " to " + to);
 }
 
 void PosixSaveFileSystem::remove(const std::string& name) {

@@ -1,6 +1,6 @@
 #pragma once
 // The storage folder on a POSIX file system: whole-file reads, writes synced with fsync, rename
-// over the old file, and fsync of the folder itself.
+// over the old file or only to a free name, and fsync of the folder itself.
 #include <string>
 
 #include "sproutfall/save/SaveFileSystem.h"
@@ -15,6 +15,7 @@ public:
     std::optional<std::string> read(const std::string& name) override;
     void writeSynced(const std::string& name, const std::string& content) override;
     void replace(const std::string& from, const std::string& to) override;
+    bool renameToNew(const std::string& from, const std::string& to) override;
     void remove(const std::string& name) override;
     void syncFolder() override;
 

@@ -17,6 +17,9 @@ public:
     virtual void writeSynced(const std::string& name, const std::string& content) = 0;
     // Renames a file over another (which may exist) in one step.
     virtual void replace(const std::string& from, const std::string& to) = 0;
+    // Renames a file to a name that no file has, in one step; false, changing nothing, when a
+    // file of that name exists.
+    virtual bool renameToNew(const std::string& from, const std::string& to) = 0;
     // Removes a file; a missing file is not an error.
     virtual void remove(const std::string& name) = 0;
     // Makes the folder's own changes (new and renamed files) durable.

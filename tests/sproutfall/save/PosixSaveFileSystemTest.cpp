@@ -45,6 +45,12 @@ TEST_F(PosixSaveFileSystemTest, FilesAreWrittenReadRenamedAndRemoved) {
     files.syncFolder();
     EXPECT_EQ(files.read("a.v1.sd"), "x");
     EXPECT_FALSE(fs::exists(folder + "/a.v1.sd.tmp"));
+    files.writeSynced("a.v1.sd.broken", "older");
+    EXPECT_FALSE(files.renameToNew("a.v1.sd", "a.v1.sd.broken"));  // never over another file
+    EXPECT_EQ(files.read("a.v1.sd.broken"), "older");
+    EXPECT_TRUE(files.renameToNew("a.v1.sd", "a.v1.sd.broken.1"));
+    EXPECT_EQ(files.read("a.v1.sd.broken.1"), "x");
+    files.replace("a.v1.sd.broken.1", "a.v1.sd");
     files.remove("a.v1.sd");
     files.remove("a.v1.sd");
     EXPECT_FALSE(files.read("a.v1.sd").has_value());
