@@ -6,6 +6,9 @@
 #include "fakes/SaveFixtures.h"
 #include "lattix/core/GearHolderImpl.h"
 #include "lattix/core/GearReleasePool.h"
+#include "lattix/util/serial/SerialError.h"
+#include "lattix/util/serial/SerialText.h"
+#include "logging/Note.h"
 #include "sproutfall/save/SaveDataCheck.h"
 #include "sproutfall/save/SaveDataManagerImpl.h"
 #include "sproutfall/save/SaveDataText.h"
@@ -27,11 +30,18 @@ int32_t literOf(const std::shared_ptr<SaveDataVersion3>& r) { return r->villageS
 class SaveDataManagerImplTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        logging::Note::resetForTest();
+        logging::Note::setDisplayFunction(
+            [this](const lattix::util::Value& m, const logging::SourcePos&) { notes.push_back(m.toString()); },
+            [](const lattix::util::Value&, const logging::SourcePos&) {});
         root->gear.initializeTop(nullptr);
         manager->gear.otherDiffuse<SaveDataManagerToHook>(hook);
         root->gear.addChild(manager, LATTIX_POS);
     }
-    void TearDown() override { lattix::core::GearReleasePool::drain(); }
+    void TearDown() override {
+        lattix::core::GearReleasePool::drain();
+        logging::Note::resetForTest();
+    }
 
     std::shared_ptr<M> managerOn(std::shared_ptr<fakes::FakeSaveFileSystem> f) {
         return std::make_shared<M>(std::move(f), timer, [] { return std::string(fakes::kFixtureUuid); });
@@ -43,6 +53,15 @@ protected:
         return managerOn(f)->loadRecord();
     }
 
+    // The notes of the save manager, without the logger's own first-use line.
+    std::vector<std::string> warnings() const {
+        std::vector<std::string> out;
+        for (const auto& n : notes)
+            if (n.rfind("[Note]", 0) == 0) out.push_back(n);
+        return out;
+    }
+
+    std::vector<std::string> notes;
     std::shared_ptr<lattix::core::GearHolderImpl> root = std::make_shared<lattix::core::GearHolderImpl>();
     std::shared_ptr<fakes::FakeSaveFileSystem> files = std::make_shared<fakes::FakeSaveFileSystem>();
     std::shared_ptr<fakes::FakeOneShotTimer> timer = std::make_shared<fakes::FakeOneShotTimer>();
@@ -119,7 +138,7 @@ TEST_F(SaveDataManagerImplTest, AFailedWriteIsReportedAndLeavesNoTemporaryFile) 
     EXPECT_EQ(files->files, (std::map<std::string, std::string>{{M::PATH, savedWithLiter(100)}}));
 }
 
-TEST_F(SaveDataManagerImplTest, TheBackupStandsInForAMainFileThatCannotBeUsed) {
+TEST_F(SaveDataManagerImplTest, TheBackupStandsInForAMainFileThatIsMissingOrCannotBeReadOrParsed) {
     struct Case {
         const char* what;
         std::optional<std::string> main;
@@ -128,41 +147,99 @@ TEST_F(SaveDataManagerImplTest, TheBackupStandsInForAMainFileThatCannotBeUsed) {
     const Case cases[] = {
         {"missing (a save stopped between its renames)", std::nullopt, false},
         {"cut short", savedWithLiter(100).substr(0, 300), false},
-        {"failing its checks", fakes::edited(savedWithLiter(100), "y12:currentLiteri100", "y12:currentLiteri-100"), false},
-        {"of an unknown version", fakes::edited(savedWithLiter(100), "y1:3g", "y1:4g"), false},
+        {"empty", "", false},
+        {"not serialized text", "garbage", false},
         {"unreadable", savedWithLiter(100), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         files->files = {{M::BACKUP_PATH, savedWithLiter(50)}};
-        if (c.main) files->files[M::PATH] = *c.main;
         files->unreadable.clear();
+        if (c.main) files->files[M::PATH] = *c.main;
         if (c.unreadable) files->unreadable[M::PATH] = true;
+        notes.clear();
         EXPECT_EQ(literOf(manager->loadRecord()), 50);
-        EXPECT_EQ(files->files[M::BACKUP_PATH], savedWithLiter(50));
+        // The failing file is kept, moved out of the way of the next save.
+        std::map<std::string, std::string> expected{{M::BACKUP_PATH, savedWithLiter(50)}};
+        if (c.main) expected[M::BROKEN_PATH] = *c.main;
+        EXPECT_EQ(files->files, expected);
+        ASSERT_EQ(warnings().size(), 1u);
+        EXPECT_NE(warnings()[0].find("loaded from a.v1.sd.bak"), std::string::npos) << warnings()[0];
+        EXPECT_EQ(warnings()[0].find("a.v1.sd.broken") != std::string::npos, c.main.has_value()) << warnings()[0];
     }
 }
 
-TEST_F(SaveDataManagerImplTest, WithoutAGoodBackupTheMainFilesOwnErrorStandsAndNothingIsWritten) {
-    files->files = {{M::PATH, fakes::edited(savedWithLiter(100), "y1:3g", "y1:4g")}};
-    try {
-        manager->load();
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), SaveDataCheck::BROKEN);
+TEST_F(SaveDataManagerImplTest, WhenNoFileCanBeUsedTheLoadFailsAndNoFileChanges) {
+    const std::string good = savedWithLiter(50);
+    const std::string failingChecks = fakes::edited(good, "y12:currentLiteri50", "y12:currentLiteri-100");
+    const std::string unknownVersion = fakes::edited(good, "y1:3g", "y1:4g");
+    const std::string noSaveRecord =
+        lattix::util::serial::SerialText::write(*CompatibleSaveDataManager::newSaveData("u")->villageStatus);
+    const char* broken = SaveDataCheck::BROKEN;
+    const char* serialError = nullptr;  // the reader's own error
+    struct Case {
+        const char* what;
+        std::optional<std::string> main, backup;
+        bool mainUnreadable;
+        const char* error;
+    };
+    const Case cases[] = {
+        // A file that reads but fails the checks is broken, whatever the backup holds.
+        {"main failing the checks", failingChecks, good, false, broken},
+        {"main of an unknown version", unknownVersion, good, false, broken},
+        {"main holding no save record", noSaveRecord, good, false, broken},
+        {"main of an unknown version, no backup", unknownVersion, std::nullopt, false, broken},
+        {"main not parsed, backup failing the checks", "garbage", failingChecks, false, broken},
+        {"no main, backup of an unknown version", std::nullopt, unknownVersion, false, broken},
+        // With no good backup, the first file's own error stands.
+        {"main not parsed, no backup", "garbage", std::nullopt, false, serialError},
+        {"main unreadable, backup not parsed", good, "garbage", true, "cannot read a.v1.sd: Input/output error"},
+        {"no main, backup not parsed", std::nullopt, "garbage", false, serialError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files->files.clear();
+        files->unreadable.clear();
+        if (c.main) files->files[M::PATH] = *c.main;
+        if (c.backup) files->files[M::BACKUP_PATH] = *c.backup;
+        if (c.mainUnreadable) files->unreadable[M::PATH] = true;
+        const auto before = files->files;
+        try {
+            manager->load();
+            ADD_FAILURE() << "loaded";
+        } catch (const lattix::util::serial::SerialError&) {
+            EXPECT_EQ(c.error, serialError);
+        } catch (const std::runtime_error& e) {
+            ASSERT_NE(c.error, serialError) << e.what();
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_EQ(files->files, before);
     }
-    files->files[M::BACKUP_PATH] = "garbage";
-    EXPECT_THROW(manager->loadRecord(), std::runtime_error);
-    EXPECT_TRUE(timer->pending.empty());
     EXPECT_TRUE(files->steps.empty());
-    EXPECT_EQ(files->files.size(), 2u);
+    EXPECT_TRUE(timer->pending.empty());
+    EXPECT_TRUE(warnings().empty());
 }
 
-TEST_F(SaveDataManagerImplTest, ASaveOverABrokenMainFileKeepsTheGoodBackup) {
+TEST_F(SaveDataManagerImplTest, AfterALoadFromTheBackupNoSaveLosesAGoodCopy) {
     files->files = {{M::PATH, "garbage"}, {M::BACKUP_PATH, savedWithLiter(50)}};
-    manager->save(*manager->loadRecord());
+    auto record = manager->loadRecord();
+    manager->save(*record);  // as the stage select does when it opens
     EXPECT_EQ(files->files[M::BACKUP_PATH], savedWithLiter(50));
-    EXPECT_EQ(files->files[M::PATH], savedWithLiter(50));
+    record->villageStatus->currentLiter = 80;
+    manager->save(*record);
+    EXPECT_EQ(files->files, (std::map<std::string, std::string>{{M::PATH, savedWithLiter(80)},
+                                                                {M::BACKUP_PATH, savedWithLiter(50)},
+                                                                {M::BROKEN_PATH, "garbage"}}));
+
+    // A second failing file goes beside the first one, under the next free name.
+    files->files[M::PATH] = savedWithLiter(80).substr(0, 300);
+    files->files[M::BROKEN_PATH + std::string(".2")] = "older";
+    EXPECT_EQ(literOf(manager->loadRecord()), 50);
+    EXPECT_EQ(files->files, (std::map<std::string, std::string>{{M::BACKUP_PATH, savedWithLiter(50)},
+                                                                {M::BROKEN_PATH, "garbage"},
+                                                                {M::BROKEN_PATH + std::string(".1"),
+                                                                 savedWithLiter(80).substr(0, 300)},
+                                                                {M::BROKEN_PATH + std::string(".2"), "older"}}));
 }
 
 TEST_F(SaveDataManagerImplTest, TheBaseManagerLeavesSaveAndLoadToASubclass) {
