@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
     try {
         SdlRuntime runtime(flags);
         code = runtime.run(game);
+        // The frames can end with the error dialog still open (a frame count, a replay's end, a
+        // closed window): the run ends with the status its OK would have given.
+        if (code == 0) code = game.errorExitCode();
         try {
             if (flags.record) game.writeRecordLog(*flags.record);
         } catch (const std::exception& e) {

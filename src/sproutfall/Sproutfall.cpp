@@ -15,6 +15,8 @@
 #include "sproutfall/context/GlobalStatus.h"
 #include "sproutfall/context/Top.h"
 #include "sproutfall/context/reproduce/RecordLogTypes.h"
+#include "sproutfall/operation/ErrorOperation.h"
+#include "sproutfall/operation/OperationLogic.h"
 #include "sproutfall/util/ApplicationUtil.h"
 #include "sproutfall/util/GlobalDispatcher.h"
 #include "sproutfall/util/PlatformContext.h"
@@ -41,11 +43,13 @@ void Sproutfall::start(platform::runtime::Runtime& runtime) {
     if (replayLog_) {
         top->globalStatus->reproduseMode = context::ReproduceMode::Replay;
         top->reproduce->startReplay(replayLog_->convertReplay(), 0, LATTIX_POS);
-        // Without a frame count the run ends with the log.
+        // Without a frame count the run ends with the log. A game stopped on an error runs no
+        // more of it; headless, nobody is there to press OK either, so that ends the run too.
         if (!runtime.flags().frames) {
             top->globalDispatcher->addFrameHandler([this, &runtime] {
                 auto replay = std::dynamic_pointer_cast<lattix::reproduce::ReproduceReplay>(top->reproduce->mode());
-                if (replay && replay->isEnd) runtime.exit(0);
+                const bool stopped = runtime.flags().headless && top->operationLogic->isErrorStop;
+                if ((replay && replay->isEnd) || stopped) runtime.exit(0);
             });
         }
     }
@@ -98,6 +102,11 @@ bool Sproutfall::replayMatched(std::string& account) const {
     }
     account = "replay matched: all " + std::to_string(entries) + " inputs executed as recorded";
     return true;
+}
+
+int Sproutfall::errorExitCode() const {
+    if (!top || !top->operationLogic->isErrorStop) return 0;
+    return operation::ErrorOperation::exitCodeFor(top->operationLogic->errorOperation->firstErrorId);
 }
 
 }  // namespace sproutfall

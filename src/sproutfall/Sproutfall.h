@@ -31,6 +31,9 @@ public:
     // After a replay: whether it reached the end of the log with every awaited input matched,
     // and a one-line account of it.
     bool replayMatched(std::string& account) const;
+    // After the run: when the game stopped on an uncaught error, the status that its dialog's OK
+    // ends the application with; otherwise 0.
+    int errorExitCode() const;
 
     // Tears the tree down while the runtime it stands on still exists.
     void shutdown();

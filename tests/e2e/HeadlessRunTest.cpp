@@ -1,10 +1,13 @@
 // The sproutfall binary run headless as a player would start it: the game's screenshot,
-// scripted input, and the one-line errors for a missing display, bad flags and bad scripts.
+// scripted input, the status of a run that stopped on an error, and the one-line errors for a
+// missing display, bad flags and bad scripts.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -36,10 +39,11 @@ struct GameRun : ::testing::Test {
         s << in.rdbuf();
         return s.str();
     }
-    // Runs the game with the arguments, after an optional environment prefix for `env`.
+    // Runs the game with the arguments, after an optional environment prefix for `env`. A run
+    // that does not end by itself is stopped after two minutes (status 124).
     Result game(const std::string& args, const std::string& env = "") {
-        const std::string cmd = "cd '" + dir.string() + "' && env " + env + " '" SPROUTFALL_BINARY "' " + args +
-                                " >out.txt 2>err.txt";
+        const std::string cmd = "cd '" + dir.string() + "' && env " + env + " timeout 120 '" SPROUTFALL_BINARY "' " +
+                                args + " >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -81,6 +85,33 @@ TEST_F(GameRun, ScriptedInputArrivesAtItsFrame) {
     const Result full = game("--headless --frames 40 --save-dir save --screenshot full.png");
     ASSERT_EQ(full.code, 0) << full.err;
     EXPECT_FALSE(showsLoadingCover(*BitmapData::loadPng((dir / "full.png").string())));
+}
+
+// A save folder the game cannot use stops it on its error dialog at the splash screen; nobody
+// presses OK, and the run still ends with the status OK would give.
+TEST_F(GameRun, ARunThatStoppedOnAnErrorEndsWithTheErrorsStatus) {
+    struct Case {
+        const char* name;
+        std::function<void()> breakSave;
+        std::string args;
+        int code;
+    } cases[] = {
+        // A save that is no serialized text: an error without a number.
+        {"unreadable save", [&] { write("save/a.v1.sd", "garbage"); }, "--frames 40", 1},
+        // The save file is a folder: reading it fails with the system's error number, EISDIR.
+        {"save is a folder", [&] { std::filesystem::create_directories(dir / "save/a.v1.sd"); }, "--frames 40", EISDIR},
+        // The player closes the dialog with the back key, then quits with it.
+        {"back key", [&] { write("save/a.v1.sd", "garbage"); write("back.txt", "30 key back\n31 key back\n"); },
+         "--script back.txt", 1},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir / "save");
+        std::filesystem::create_directories(dir / "save");
+        c.breakSave();
+        const Result r = game("--headless --save-dir save " + c.args);
+        EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find("firstErrorId="), std::string::npos) << c.name;
+    }
 }
 
 TEST_F(GameRun, WithoutADisplayOrHeadlessItSaysSoInOneLineAndEndsWith2) {

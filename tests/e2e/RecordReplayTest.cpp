@@ -26,8 +26,10 @@ struct RecordReplay : ::testing::Test {
         s << in.rdbuf();
         return s.str();
     }
+    // A run that does not end by itself is stopped after two minutes (status 124).
     int game(const std::string& args) {
-        const std::string cmd = "cd '" + dir.string() + "' && '" SPROUTFALL_BINARY "' " + args + " >out.txt 2>err.txt";
+        const std::string cmd =
+            "cd '" + dir.string() + "' && timeout 120 '" SPROUTFALL_BINARY "' " + args + " >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -54,6 +56,22 @@ TEST_F(RecordReplay, AReplayedStartShowsThePictureOfTheRecordedRun) {
     const std::string recorded = slurp("recorded.png"), replayed = slurp("replayed.png");
     ASSERT_FALSE(recorded.empty());
     EXPECT_TRUE(recorded == replayed) << "the replay's screen differs from the recorded run's";
+}
+
+// A log whose loaded save names a class the game does not know: replaying it stops the game on
+// its error dialog, which ends a headless replay, since none of the log can run any more.
+TEST_F(RecordReplay, AReplayThatStopsOnAnErrorEndsWithTheErrorsStatus) {
+    ASSERT_EQ(game("--headless --seed 7 --frames 90 --save-dir save --record a.log"), 0) << slurp("err.txt");
+    std::string log = slurp("a.log");
+    const std::string saveClass = "sproutfall.save.SaveDataVersion3";
+    const size_t at = log.find(saveClass);
+    ASSERT_NE(at, std::string::npos);
+    log[at + saveClass.size() - 1] = '9';  // same length: the log still reads
+    std::ofstream(dir / "broken.log") << log;
+
+    EXPECT_EQ(game("--headless --replay broken.log"), 1) << slurp("err.txt");
+    EXPECT_THAT(slurp("err.txt"), ::testing::HasSubstr("unknown class sproutfall.save.SaveDataVersion9"));
+    EXPECT_THAT(slurp("out.txt"), ::testing::HasSubstr("the replay stopped before the end of the log"));
 }
 
 TEST_F(RecordReplay, AMalformedLogIsOneLineAndExitCodeTwo) {
