@@ -132,6 +132,10 @@ TEST_F(GameRun, BadFlagsAndScriptsAreOneLineWithExitCode2) {
         {"--frames many", "--frames needs a whole number"},
         {"--headless --save-dir save --script bad.txt", "bad.txt:2: unknown event \"tap\""},
         {"--headless --save-dir save --script missing.txt", "missing.txt: cannot read the script"},
+        // Files written at exit are checked at the start, not after the whole run.
+        {"--headless --frames 30 --save-dir save --screenshot shots/a.png", "--screenshot shots/a.png: there is no folder shots"},
+        {"--headless --frames 30 --save-dir save --record logs/a.log", "--record logs/a.log: there is no folder logs"},
+        {"--headless --frames 30 --save-dir save --record bad.txt/a.log", "--record bad.txt/a.log: bad.txt is not a folder"},
     };
     for (const auto& c : cases) {
         const Result r = game(c.args);

@@ -26,10 +26,11 @@ struct RecordReplay : ::testing::Test {
         s << in.rdbuf();
         return s.str();
     }
-    // A run that does not end by itself is stopped after two minutes (status 124).
-    int game(const std::string& args) {
-        const std::string cmd =
-            "cd '" + dir.string() + "' && timeout 120 '" SPROUTFALL_BINARY "' " + args + " >out.txt 2>err.txt";
+    // Runs the game with the arguments, after an optional environment prefix for `env`. A run
+    // that does not end by itself is stopped after two minutes (status 124).
+    int game(const std::string& args, const std::string& env = "") {
+        const std::string cmd = "cd '" + dir.string() + "' && env " + env + " timeout 120 '" SPROUTFALL_BINARY "' " +
+                                args + " >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -72,6 +73,30 @@ TEST_F(RecordReplay, AReplayThatStopsOnAnErrorEndsWithTheErrorsStatus) {
     EXPECT_EQ(game("--headless --replay broken.log"), 1) << slurp("err.txt");
     EXPECT_THAT(slurp("err.txt"), ::testing::HasSubstr("unknown class sproutfall.save.SaveDataVersion9"));
     EXPECT_THAT(slurp("out.txt"), ::testing::HasSubstr("the replay stopped before the end of the log"));
+}
+
+// The replay's throw-away storage folder is made in the temporary folder, here tmp/; a start that
+// fails leaves none of it behind.
+TEST_F(RecordReplay, AReplayThatCannotStartLeavesNoStorageFolderBehind) {
+    ASSERT_EQ(game("--headless --frames 5 --save-dir save --record a.log"), 0) << slurp("err.txt");
+    std::ofstream(dir / "bad.log") << "not a log";
+    const std::filesystem::path tmp = dir / "tmp";
+    const std::string inTmp = "TMPDIR='" + tmp.string() + "'";
+    struct Case {
+        std::string args, env;
+    } cases[] = {
+        {"--headless --frames 5 --replay bad.log", inTmp},
+        {"--headless --frames 5 --replay a.log --screenshot shots/a.png", inTmp},
+        {"--frames 5 --replay a.log", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + inTmp},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(tmp);
+        EXPECT_EQ(game(c.args, c.env), 2) << c.args;
+        const std::string err = slurp("err.txt");
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.args << ": " << err;
+        EXPECT_TRUE(std::filesystem::is_empty(tmp)) << c.args << ": " << std::filesystem::directory_iterator(tmp)->path();
+        std::filesystem::remove_all(tmp);
+    }
 }
 
 TEST_F(RecordReplay, AMalformedLogIsOneLineAndExitCodeTwo) {

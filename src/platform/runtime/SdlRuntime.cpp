@@ -49,6 +49,22 @@ bool displayDriverChosen() {
     return asked && SDL_strcasecmp(asked, current) == 0;
 }
 
+// A file written at the end of the run needs a folder to go in; better to say so before the run
+// than after it.
+void checkFolderOf(const std::string& flag, const std::optional<std::string>& file) {
+    if (!file) return;
+    const std::filesystem::path folder = std::filesystem::path(*file).parent_path();
+    if (folder.empty()) return;  // the working folder
+    std::error_code ec;
+    const auto status = std::filesystem::status(folder, ec);
+    if (std::filesystem::is_directory(status)) return;
+    const std::string head = flag + " " + *file + ": ";
+    if (std::filesystem::exists(status)) throw StartupError(head + folder.string() + " is not a folder", 2);
+    if (!ec || ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
+        throw StartupError(head + "there is no folder " + folder.string(), 2);
+    throw StartupError(head + "cannot use the folder " + folder.string() + " (" + ec.message() + ")", 2);
+}
+
 }  // namespace
 
 SdlRuntime::SdlRuntime(const GameFlags& flags)
@@ -77,6 +93,8 @@ SdlRuntime::SdlRuntime(const GameFlags& flags)
             throw StartupError(e.what(), 2);
         }
     }
+    checkFolderOf("--screenshot", flags_.screenshot);
+    checkFolderOf("--record", flags_.record);
     openStorage();
 
     if (flags_.headless) {
@@ -152,19 +170,14 @@ SdlRuntime::~SdlRuntime() {
     if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
-    if (!sandbox_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(sandbox_, ec);
-    }
 }
 
 void SdlRuntime::openStorage() {
     std::error_code ec;
     if (flags_.replay) {
         // A replay never touches the player's files.
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "sproutfall-replay-XXXXXX").string();
-        if (ec || !mkdtemp(pattern.data())) throw StartupError("cannot make a storage folder for the replay", 2);
-        sandbox_ = storage_ = pattern;
+        if (!sandbox_.make("sproutfall-replay-")) throw StartupError("cannot make a storage folder for the replay", 2);
+        storage_ = sandbox_.path();
         return;
     }
     if (flags_.saveDir) {

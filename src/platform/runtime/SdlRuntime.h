@@ -23,6 +23,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/ScriptedInput.h"
 #include "platform/runtime/StartupError.h"
+#include "platform/runtime/TemporaryFolder.h"
 #include "platform/runtime/UrlOpener.h"
 
 namespace platform::runtime {
@@ -33,8 +34,9 @@ public:
     static constexpr int SCREEN_HEIGHT = 800;
 
     // Opens SDL, the window, the renderer and the sound. Throws StartupError (exit code 2) when
-    // there is no display, the script is bad or there is no storage folder. With no audio device
-    // it warns on stderr and runs silent.
+    // there is no display, the script is bad, a file to write at exit (--screenshot, --record)
+    // has no folder to go in or there is no storage folder; a replay's throw-away storage folder
+    // is gone again by then. With no audio device it warns on stderr and runs silent.
     explicit SdlRuntime(const GameFlags& flags);
     ~SdlRuntime() override;
 
@@ -101,7 +103,7 @@ private:
     std::optional<ScriptedInput> script_;
     std::vector<NetworkPoller*> pollers_;
     std::filesystem::path storage_;
-    std::filesystem::path sandbox_;  // a replay's throw-away storage folder
+    TemporaryFolder sandbox_;  // a replay's throw-away storage folder
     std::mt19937_64 random_;
     double fps_ = 30;
     int64_t framesRun_ = 0;
