@@ -2,9 +2,6 @@
 
 namespace debugpanel {
 
-const lattix::util::EnumType& AlignH::type() {
-    static const lattix::util::EnumType t("debugpanel.AlignH", {"Left", "Right"});
-    return t;
-}
+LATTIX_ENUM_TYPE(AlignH, "debugpanel.AlignH");
 
 }  // namespace debugpanel

@@ -5,9 +5,7 @@
 namespace debugpanel {
 
 struct AlignH {
-    enum Index : int { Left, Right };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(Left, Right);
 };
 
 }  // namespace debugpanel

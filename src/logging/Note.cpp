@@ -10,15 +10,9 @@ namespace logging {
 using lattix::util::EnumValue;
 using lattix::util::Value;
 
-const lattix::util::EnumType& TagState::type() {
-    static const lattix::util::EnumType t("jp.tolva.logging.TagState", {"Yet", "DisplayWarning", "Ready"});
-    return t;
-}
+LATTIX_ENUM_TYPE(TagState, "jp.tolva.logging.TagState");
 
-const lattix::util::EnumType& CommonTag::type() {
-    static const lattix::util::EnumType t("jp.tolva.logging.CommonTag", {"Common", "Debug", "Warning"});
-    return t;
-}
+LATTIX_ENUM_TYPE(CommonTag, "jp.tolva.logging.CommonTag");
 
 namespace {
 

@@ -13,15 +13,12 @@ namespace logging {
 
 // Yet: no filter set, nothing written; DisplayWarning: no filter, warning written; Ready: filter set.
 struct TagState {
-    enum Index : int { Yet, DisplayWarning, Ready };
-    static const lattix::util::EnumType& type();
+    LATTIX_ENUM_INDEX(Yet, DisplayWarning, Ready);
 };
 
 // Ready tags offered to applications.
 struct CommonTag {
-    enum Index : int { Common, Debug, Warning };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(Common, Debug, Warning);
 };
 
 class Note {

@@ -2,9 +2,6 @@
 
 namespace sproutfall {
 
-const lattix::util::EnumType& SproutfallNote::type() {
-    static const lattix::util::EnumType t("sproutfall.SproutfallNote", {"SystemMessage", "Tolva"});
-    return t;
-}
+LATTIX_ENUM_TYPE(SproutfallNote, "sproutfall.SproutfallNote");
 
 }  // namespace sproutfall

@@ -5,9 +5,7 @@
 namespace sproutfall {
 
 struct SproutfallNote {
-    enum Index : int { SystemMessage, Tolva };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(SystemMessage, Tolva);
 };
 
 }  // namespace sproutfall

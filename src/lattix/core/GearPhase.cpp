@@ -2,15 +2,8 @@
 
 namespace lattix::core {
 
-const util::EnumType& GearPhase::type() {
-    static const util::EnumType t("jp.tolva.lattix.core.GearPhase",
-                                  {"Create", "Diffusible", "Fulfill", "Middle", "Dispose"});
-    return t;
-}
+LATTIX_ENUM_TYPE(GearPhase, "jp.tolva.lattix.core.GearPhase");
 
-const util::EnumType& GearNeedTask::type() {
-    static const util::EnumType t("jp.tolva.lattix.core.GearNeedTask", {"Core"});
-    return t;
-}
+LATTIX_ENUM_TYPE(GearNeedTask, "jp.tolva.lattix.core.GearNeedTask");
 
 }  // namespace lattix::core

@@ -5,15 +5,12 @@
 namespace lattix::core {
 
 struct GearPhase {
-    enum Index : int { Create, Diffusible, Fulfill, Middle, Dispose };
-    static const util::EnumType& type();
+    LATTIX_ENUM_INDEX(Create, Diffusible, Fulfill, Middle, Dispose);
     static const std::string& name(Index i) { return type().entry(i).name; }
 };
 
 struct GearNeedTask {
-    enum Index : int { Core };
-    static const util::EnumType& type();
-    static util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(Core);
 };
 
 }  // namespace lattix::core

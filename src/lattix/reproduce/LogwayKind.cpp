@@ -4,14 +4,10 @@
 
 namespace lattix::reproduce {
 
-const util::EnumType& LogwayKind::type() {
-    using util::ValueKind;
-    static const util::EnumType t("jp.tolva.lattix.reproduce.LogwayKind",
-                                  {{"Instant", {{"command", ValueKind::Any}}},
-                                   {"Async", {{"command", ValueKind::Any}}},
-                                   {"Snapshot", {{"snapshot", ValueKind::Object}}}});
-    return t;
-}
+LATTIX_ENUM_TYPE(LogwayKind, "jp.tolva.lattix.reproduce.LogwayKind",
+                 {"Instant", {{"command", util::ValueKind::Any}}},
+                 {"Async", {{"command", util::ValueKind::Any}}},
+                 {"Snapshot", {{"snapshot", util::ValueKind::Object}}});
 
 util::EnumValue LogwayKind::snapshot(const std::shared_ptr<reproduce::Snapshot>& s) {
     return type().value(Snapshot, {util::Value(std::shared_ptr<util::Object>(s))});

@@ -8,8 +8,7 @@
 namespace lattix::reproduce {
 
 struct LogwayKind {
-    enum Index : int { Instant, Async, Snapshot };
-    static const util::EnumType& type();
+    LATTIX_ENUM_INDEX(Instant, Async, Snapshot);
     static util::EnumValue instant(const util::Value& command) { return type().value(Instant, {command}); }
     static util::EnumValue async(const util::Value& command) { return type().value(Async, {command}); }
     static util::EnumValue snapshot(const std::shared_ptr<reproduce::Snapshot>& s);

@@ -2,11 +2,7 @@
 
 namespace lattix::reproduce {
 
-const util::EnumType& OperationHookEvent::type() {
-    static const util::EnumType t("jp.tolva.lattix.reproduce.OperationHookEvent",
-                                  {"LogUpdate", "LocalSave", "ServerSend", "LocalLoad",
-                                   {"StartReplay", {{"position", util::ValueKind::Int}}}});
-    return t;
-}
+LATTIX_ENUM_TYPE(OperationHookEvent, "jp.tolva.lattix.reproduce.OperationHookEvent",
+                 {"StartReplay", {{"position", util::ValueKind::Int}}});
 
 }  // namespace lattix::reproduce

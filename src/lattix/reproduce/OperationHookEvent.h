@@ -6,9 +6,7 @@
 namespace lattix::reproduce {
 
 struct OperationHookEvent {
-    enum Index : int { LogUpdate, LocalSave, ServerSend, LocalLoad, StartReplay };
-    static const util::EnumType& type();
-    static util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(LogUpdate, LocalSave, ServerSend, LocalLoad, StartReplay);
     static util::EnumValue startReplay(int32_t position) { return type().value(StartReplay, {util::Value(position)}); }
 };
 

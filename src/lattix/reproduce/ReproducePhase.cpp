@@ -2,10 +2,7 @@
 
 namespace lattix::reproduce {
 
-const util::EnumType& ReproducePhase::type() {
-    static const util::EnumType t("jp.tolva.lattix.reproduce.ReproducePhase",
-                                  {"OutFrame", {"InFrame", {{"kind", util::ValueKind::Enum}}}});
-    return t;
-}
+LATTIX_ENUM_TYPE(ReproducePhase, "jp.tolva.lattix.reproduce.ReproducePhase",
+                 {"InFrame", {{"kind", util::ValueKind::Enum}}});
 
 }  // namespace lattix::reproduce

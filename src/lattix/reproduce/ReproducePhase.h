@@ -5,8 +5,7 @@
 namespace lattix::reproduce {
 
 struct ReproducePhase {
-    enum Index : int { OutFrame, InFrame };
-    static const util::EnumType& type();
+    LATTIX_ENUM_INDEX(OutFrame, InFrame);
     static util::EnumValue outFrame() { return type().value(OutFrame); }
     static util::EnumValue inFrame(const util::EnumValue& kind) { return type().value(InFrame, {util::Value(kind)}); }
 };

@@ -4,11 +4,8 @@
 
 namespace lattix::reproduce {
 
-const util::EnumType& ReproduceSwitchWay::type() {
-    static const util::EnumType t("jp.tolva.lattix.reproduce.ReproduceSwitchWay",
-                                  {"None", {"ToReplay", {{"replayLog", util::ValueKind::Object}}}});
-    return t;
-}
+LATTIX_ENUM_TYPE(ReproduceSwitchWay, "jp.tolva.lattix.reproduce.ReproduceSwitchWay",
+                 {"ToReplay", {{"replayLog", util::ValueKind::Object}}});
 
 util::EnumValue ReproduceSwitchWay::toReplay(const std::shared_ptr<ReplayLog>& log) {
     return type().value(ToReplay, {util::Value(log)});

@@ -9,8 +9,7 @@ namespace lattix::reproduce {
 class ReplayLog;
 
 struct ReproduceSwitchWay {
-    enum Index : int { None, ToReplay };
-    static const util::EnumType& type();
+    LATTIX_ENUM_INDEX(None, ToReplay);
     static util::EnumValue none() { return type().value(None); }
     static util::EnumValue toReplay(const std::shared_ptr<ReplayLog>& log);
 };

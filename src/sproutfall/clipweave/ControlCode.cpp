@@ -4,14 +4,10 @@
 
 namespace sproutfall::clipweave {
 
-using lattix::util::EnumType;
 using lattix::util::EnumValue;
 using lattix::util::ValueKind;
 
-const EnumType& ControlCode::type() {
-    static const EnumType t(kQualifiedName, {{"Goto", {{"frame", ValueKind::Int}}}, "Stop"});
-    return t;
-}
+LATTIX_ENUM_TYPE(ControlCode, kQualifiedName, {"Goto", {{"frame", ValueKind::Int}}});
 
 EnumValue ControlCode::goTo(int32_t frame) { return type().value(Goto, {frame}); }
 

@@ -8,9 +8,8 @@
 namespace sproutfall::clipweave {
 
 struct ControlCode {
-    enum Index : int { Goto, Stop };
+    LATTIX_ENUM_INDEX(Goto, Stop);
     static constexpr const char* kQualifiedName = "clipweave.ControlCode";
-    static const lattix::util::EnumType& type();
 
     static lattix::util::EnumValue goTo(int32_t frame);
     static lattix::util::EnumValue stop() { return type().value(Stop); }

@@ -4,14 +4,10 @@
 
 namespace sproutfall::clipweave {
 
-using lattix::util::EnumType;
 using lattix::util::EnumValue;
 using lattix::util::ValueKind;
 
-const EnumType& SectionKind::type() {
-    static const EnumType t(kQualifiedName, {"Loop", "Once", "Pass", "Stop", {"Goto", {{"name", ValueKind::Text}}}});
-    return t;
-}
+LATTIX_ENUM_TYPE(SectionKind, kQualifiedName, {"Goto", {{"name", ValueKind::Text}}});
 
 EnumValue SectionKind::goTo(const std::string& sectionName) { return type().value(Goto, {sectionName}); }
 

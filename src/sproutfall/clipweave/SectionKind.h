@@ -8,9 +8,8 @@
 namespace sproutfall::clipweave {
 
 struct SectionKind {
-    enum Index : int { Loop, Once, Pass, Stop, Goto };
+    LATTIX_ENUM_INDEX(Loop, Once, Pass, Stop, Goto);
     static constexpr const char* kQualifiedName = "clipweave.SectionKind";
-    static const lattix::util::EnumType& type();
 
     static lattix::util::EnumValue loop() { return type().value(Loop); }
     static lattix::util::EnumValue once() { return type().value(Once); }

@@ -6,22 +6,18 @@
 
 namespace sproutfall::clipweave {
 
-using lattix::util::EnumType;
 using lattix::util::EnumValue;
 using lattix::util::Value;
 using lattix::util::ValueKind;
 using lattix::util::ValueList;
 
-const EnumType& Structure::type() {
-    static const EnumType t(kQualifiedName,
-                            {{"Container", {{"children", ValueKind::List}}},
-                             {"Animation", {{"frames", ValueKind::Int}, {"bounds", ValueKind::Object, "clipweave.Bounds"}}},
-                             {"PartsAnimation", {{"children", ValueKind::List}}},
-                             {"Image",
-                              {{"transform", ValueKind::Object, "clipweave.GeometricTransform"},
-                               {"bounds", ValueKind::Object, "clipweave.Bounds"}}}});
-    return t;
-}
+LATTIX_ENUM_TYPE(Structure, kQualifiedName,
+                 {"Container", {{"children", ValueKind::List}}},
+                 {"Animation", {{"frames", ValueKind::Int}, {"bounds", ValueKind::Object, "clipweave.Bounds"}}},
+                 {"PartsAnimation", {{"children", ValueKind::List}}},
+                 {"Image",
+                  {{"transform", ValueKind::Object, "clipweave.GeometricTransform"},
+                   {"bounds", ValueKind::Object, "clipweave.Bounds"}}});
 
 namespace {
 

@@ -15,9 +15,8 @@
 namespace sproutfall::clipweave {
 
 struct Structure {
-    enum Index : int { Container, Animation, PartsAnimation, Image };
+    LATTIX_ENUM_INDEX(Container, Animation, PartsAnimation, Image);
     static constexpr const char* kQualifiedName = "clipweave.Structure";
-    static const lattix::util::EnumType& type();
 
     static lattix::util::EnumValue container(const std::vector<std::shared_ptr<ContainerComponent>>& children);
     static lattix::util::EnumValue partsAnimation(const std::vector<std::shared_ptr<ContainerComponent>>& children);

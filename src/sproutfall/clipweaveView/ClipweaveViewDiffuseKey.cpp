@@ -2,15 +2,8 @@
 
 namespace sproutfall::clipweaveView {
 
-const lattix::util::EnumType& ClipweaveViewDiffuseKey::type() {
-    static const lattix::util::EnumType t("sproutfall.clipweaveView.ClipweaveViewDiffuseKey", {"GameLayer", "FlashLayer"});
-    return t;
-}
+LATTIX_ENUM_TYPE(ClipweaveViewDiffuseKey, "sproutfall.clipweaveView.ClipweaveViewDiffuseKey");
 
-const lattix::util::EnumType& ClipweaveViewSceneDispatcherKind::type() {
-    static const lattix::util::EnumType t("sproutfall.clipweaveView.ClipweaveViewSceneDispatcherKind",
-                                          {"AsyncUpdate", "Update", "InputUpdate", "Draw"});
-    return t;
-}
+LATTIX_ENUM_TYPE(ClipweaveViewSceneDispatcherKind, "sproutfall.clipweaveView.ClipweaveViewSceneDispatcherKind");
 
 }  // namespace sproutfall::clipweaveView

@@ -5,16 +5,12 @@
 namespace sproutfall::clipweaveView {
 
 struct ClipweaveViewDiffuseKey {
-    enum Index : int { GameLayer, FlashLayer };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(GameLayer, FlashLayer);
 };
 
 // The keys of a view scene's four lists.
 struct ClipweaveViewSceneDispatcherKind {
-    enum Index : int { AsyncUpdate, Update, InputUpdate, Draw };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(AsyncUpdate, Update, InputUpdate, Draw);
 };
 
 }  // namespace sproutfall::clipweaveView

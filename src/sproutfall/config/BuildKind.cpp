@@ -2,9 +2,6 @@
 
 namespace sproutfall::config {
 
-const lattix::util::EnumType& BuildKind::type() {
-    static const lattix::util::EnumType t("sproutfall.config.BuildKind", {"Debug", "Beta", "Release"});
-    return t;
-}
+LATTIX_ENUM_TYPE(BuildKind, "sproutfall.config.BuildKind");
 
 }  // namespace sproutfall::config

@@ -5,9 +5,7 @@
 namespace sproutfall::config {
 
 struct BuildKind {
-    enum Index : int { Debug, Beta, Release };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(Debug, Beta, Release);
 };
 
 }  // namespace sproutfall::config

@@ -8,16 +8,12 @@ using lattix::util::EnumValue;
 using lattix::util::Value;
 using lattix::util::ValueKind;
 
-const lattix::util::EnumType& CommonInput::type() {
-    static const lattix::util::EnumType t(
-        "sproutfall.context.CommonInput",
-        {"Activate", "Deactivate", "Context3DLost", "Context3DRecover", "FirstTapAfterActivate",
-         {"SubmitLeaderboardComplete", {{"id", ValueKind::Text}}},
-         {"SubmitAchievementComplete", {{"challenge", ValueKind::Enum, "sproutfall.scene.challenge.date.ChallengeListKind2"}}},
-         {"DecideContentsArea", {{"area", ValueKind::Object, platform::geom::RectangleRecord::kQualifiedName}}},
-         {"DecideScreenSize", {{"width", ValueKind::Real}, {"height", ValueKind::Real}}}});
-    return t;
-}
+LATTIX_ENUM_TYPE(CommonInput, "sproutfall.context.CommonInput",
+                 {"SubmitLeaderboardComplete", {{"id", ValueKind::Text}}},
+                 {"SubmitAchievementComplete",
+                  {{"challenge", ValueKind::Enum, "sproutfall.scene.challenge.date.ChallengeListKind2"}}},
+                 {"DecideContentsArea", {{"area", ValueKind::Object, platform::geom::RectangleRecord::kQualifiedName}}},
+                 {"DecideScreenSize", {{"width", ValueKind::Real}, {"height", ValueKind::Real}}});
 
 EnumValue CommonInput::submitLeaderboardComplete(const std::string& leaderboardId) {
     return type().value(SubmitLeaderboardComplete, {leaderboardId});

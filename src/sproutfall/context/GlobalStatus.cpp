@@ -4,15 +4,9 @@ namespace sproutfall::context {
 
 std::string GlobalStatus::APP_VERSION;
 
-const lattix::util::EnumType& ReproduceMode::type() {
-    static const lattix::util::EnumType t("sproutfall.context.ReproduceMode", {"Record", "Replay"});
-    return t;
-}
+LATTIX_ENUM_TYPE(ReproduceMode, "sproutfall.context.ReproduceMode");
 
-const lattix::util::EnumType& ReportPlayDataLevel::type() {
-    static const lattix::util::EnumType t("sproutfall.context.ReportPlayDataLevel", {"None", "ErrorMessage", "ErrorReproduce"});
-    return t;
-}
+LATTIX_ENUM_TYPE(ReportPlayDataLevel, "sproutfall.context.ReportPlayDataLevel");
 
 ReportPlayDataLevel::Index GlobalStatus::getReportPlayDataLevel() const {
     switch (reportPlayDataLevel) {

@@ -16,16 +16,12 @@ class SaveDataVersion3;
 namespace sproutfall::context {
 
 struct ReproduceMode {
-    enum Index : int { Record, Replay };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(Record, Replay);
 };
 
 // None: send nothing; ErrorMessage: the error list; ErrorReproduce: the error list and the record log.
 struct ReportPlayDataLevel {
-    enum Index : int { None, ErrorMessage, ErrorReproduce };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(None, ErrorMessage, ErrorReproduce);
 };
 
 class GlobalStatus : public lattix::util::Object {

@@ -2,9 +2,6 @@
 
 namespace sproutfall::context {
 
-const lattix::util::EnumType& LogicSceneDispatcherKind::type() {
-    static const lattix::util::EnumType t("sproutfall.context.LogicSceneDispatcherKind", {"Update", "ViewInput", "Deactive"});
-    return t;
-}
+LATTIX_ENUM_TYPE(LogicSceneDispatcherKind, "sproutfall.context.LogicSceneDispatcherKind");
 
 }  // namespace sproutfall::context

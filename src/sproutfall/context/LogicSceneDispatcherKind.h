@@ -5,9 +5,7 @@
 namespace sproutfall::context {
 
 struct LogicSceneDispatcherKind {
-    enum Index : int { Update, ViewInput, Deactive };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(Update, ViewInput, Deactive);
 };
 
 }  // namespace sproutfall::context

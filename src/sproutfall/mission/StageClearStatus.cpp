@@ -4,15 +4,10 @@
 
 namespace sproutfall::mission {
 
-using lattix::util::EnumType;
 using lattix::util::EnumValue;
 using lattix::util::ValueKind;
 
-const EnumType& StageClearStatus::type() {
-    static const EnumType t("sproutfall.mission.StageClearStatus",
-                            {"None", "TutorialDone", {"Cleared", {{"time", ValueKind::Int}}}, "EndlessPlayed"});
-    return t;
-}
+LATTIX_ENUM_TYPE(StageClearStatus, "sproutfall.mission.StageClearStatus", {"Cleared", {{"time", ValueKind::Int}}});
 
 EnumValue StageClearStatus::cleared(int32_t seconds) { return type().value(Cleared, {seconds}); }
 

@@ -9,10 +9,8 @@
 namespace sproutfall::mission {
 
 struct StageClearStatus {
-    enum Index : int { None, TutorialDone, Cleared, EndlessPlayed };
-    static const lattix::util::EnumType& type();
-    // A value without parameters (every one but Cleared).
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(None, TutorialDone, Cleared, EndlessPlayed);
+    // `of` makes the values without parameters (every one but Cleared).
     static lattix::util::EnumValue cleared(int32_t seconds);
     // The clear time of a Cleared status; none for any other status or none at all.
     static std::optional<int32_t> clearTime(const std::optional<lattix::util::EnumValue>& status);

@@ -7,11 +7,7 @@ namespace sproutfall::mission {
 
 using scene::stageSelect::SelectStage;
 
-const lattix::util::EnumType& StageType::type() {
-    static const lattix::util::EnumType t("sproutfall.mission.StageType",
-                                          {"NormalStage", "ExStage", "Tutorial", "Endless", "Endless2"});
-    return t;
-}
+LATTIX_ENUM_TYPE(StageType, "sproutfall.mission.StageType");
 
 lattix::util::EnumValue StageType::forStage(const lattix::util::EnumValue& stage) {
     switch (SelectStage::indexOf(stage)) {

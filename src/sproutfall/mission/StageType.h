@@ -5,9 +5,7 @@
 namespace sproutfall::mission {
 
 struct StageType {
-    enum Index : int { NormalStage, ExStage, Tutorial, Endless, Endless2 };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(NormalStage, ExStage, Tutorial, Endless, Endless2);
     // The kind that a stage's place in the stage list gives it.
     static lattix::util::EnumValue forStage(const lattix::util::EnumValue& stage);
 };

@@ -2,9 +2,6 @@
 
 namespace sproutfall::operation {
 
-const lattix::util::EnumType& ErrorOperationNote::type() {
-    static const lattix::util::EnumType t("sproutfall.operation.ErrorOperationNote", {"ErrorOperation"});
-    return t;
-}
+LATTIX_ENUM_TYPE(ErrorOperationNote, "sproutfall.operation.ErrorOperationNote");
 
 }  // namespace sproutfall::operation

@@ -5,9 +5,7 @@
 namespace sproutfall::operation {
 
 struct ErrorOperationNote {
-    enum Index : int { ErrorOperation };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(ErrorOperation);
 };
 
 }  // namespace sproutfall::operation

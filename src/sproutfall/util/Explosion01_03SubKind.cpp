@@ -2,9 +2,6 @@
 
 namespace sproutfall::util {
 
-const lattix::util::EnumType& Explosion01_03SubKind::type() {
-    static const lattix::util::EnumType t(kQualifiedName, {"Any", "Explosion01", "Explosion02", "Explosion03"});
-    return t;
-}
+LATTIX_ENUM_TYPE(Explosion01_03SubKind, kQualifiedName);
 
 }  // namespace sproutfall::util

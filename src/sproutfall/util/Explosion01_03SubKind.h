@@ -6,10 +6,8 @@
 namespace sproutfall::util {
 
 struct Explosion01_03SubKind {
-    enum Index : int { Any, Explosion01, Explosion02, Explosion03 };
+    LATTIX_ENUM(Any, Explosion01, Explosion02, Explosion03);
     static constexpr const char* kQualifiedName = "sproutfall.util.Explosion01_03SubKind";
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
 };
 
 }  // namespace sproutfall::util

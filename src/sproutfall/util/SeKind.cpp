@@ -1,6 +1,5 @@
 #include "sproutfall/util/SeKind.h"
 
-#include <array>
 #include <stdexcept>
 
 #include "lattix/util/Value.h"
@@ -13,67 +12,9 @@ using lattix::util::EnumType;
 using lattix::util::EnumValue;
 using lattix::util::ValueKind;
 
-namespace {
-
-// By index: the value name and the sound it plays. The families' sounds come from their variant.
-struct Row {
-    const char* name;
-    const char* sound;
-};
-constexpr std::array<Row, 39> kRows{{
-    {"None", ""},
-    {"Arrow01", "Arrow01Se"},
-    {"Arrow02", "Arrow02Se"},
-    {"Explosion01_03", ""},
-    {"Explosion04", "Explosion04Se"},
-    {"Grenade01", "Grenade01Se"},
-    {"Hit01", "Hit01Se"},
-    {"Hit02", "Hit02Se"},
-    {"Land01", "Land01Se"},
-    {"Land02", "Land02Se"},
-    {"LineOfFire01", "LineOfFire01Se"},
-    {"Rifle01", "Rifle01Se"},
-    {"Rifle02", "Rifle02Se"},
-    {"Rifle03", "Rifle03Se"},
-    {"Splash01_03", ""},
-    {"Button01", "Button01Se"},
-    {"Button02", "Button02Se"},
-    {"Button03", "Button03Se"},
-    {"Equip01", "Equip01Se"},
-    {"ExplosionLightSweep", "ExplosionLightSweepSe"},
-    {"ExplosionLoose", "ExplosionLooseSe"},
-    {"ExplosionWin", "ExplosionWinSe"},
-    {"HitBamboo", "HitBambooSe"},
-    {"HitBossVoice", "HitBossVoiceSe"},
-    {"LooseLogo", "LooseLogoSe"},
-    {"SetSight", "SetSightSe"},
-    {"ShootFireball", "ShootFireballSe"},
-    {"WinLogo", "WinLogoSe"},
-    {"LancerHitNormal", "LancerHitNormalSe"},
-    {"LancerHitSkillEcho", "LancerHitSkillEchoSe"},
-    {"FirebreathHit", "FirebreathHitSe"},
-    {"FishFishSmall", "FishFishSmallSe"},
-    {"ShootHitHarpoon", "ShootHitHarpoonSe"},
-    {"SysCance", "SysCancelSe"},  // the value's name is spelled so; its sound is not
-    {"ResultScoreCountup", "ResultScoreCountupSe"},
-    {"EndCard", "EndCardSe"},
-    {"BgmBattle", "BattleBgm"},
-    {"BgmBoss", "BossBgm"},
-    {"BgmMenu", "MenuBgm"},
-}};
-
-}  // namespace
-
-const EnumType& SeKind::type() {
-    static const EnumType t = [] {
-        std::vector<lattix::util::EnumEntry> entries;
-        for (const Row& row : kRows) entries.emplace_back(row.name);
-        entries[Explosion01_03].params = {{"variant", ValueKind::Enum, Explosion01_03SubKind::kQualifiedName}};
-        entries[Splash01_03].params = {{"variant", ValueKind::Enum, Splash01_03SubKind::kQualifiedName}};
-        return EnumType(kQualifiedName, std::move(entries));
-    }();
-    return t;
-}
+LATTIX_ENUM_TYPE(SeKind, kQualifiedName,
+                 {"Explosion01_03", {{"variant", ValueKind::Enum, Explosion01_03SubKind::kQualifiedName}}},
+                 {"Splash01_03", {{"variant", ValueKind::Enum, Splash01_03SubKind::kQualifiedName}}});
 
 EnumValue SeKind::of(Index i) {
     if (i == Explosion01_03) return explosion01_03(Explosion01_03SubKind::of(Explosion01_03SubKind::Any));
@@ -103,7 +44,15 @@ std::string SeKind::soundOf(const EnumValue& kind) {
         const EnumValue& variant = kind.param(0).asEnum();
         return variant.index() == 0 ? std::string() : variant.name() + "Se";
     }
-    return kRows.at(size_t(kind.index())).sound;
+    // Every other kind plays the sound named after it, but for these.
+    switch (kind.index()) {
+        case None: return std::string();
+        case SysCance: return "SysCancelSe";  // the value's name is spelled so; its sound is not
+        case BgmBattle: return "BattleBgm";
+        case BgmBoss: return "BossBgm";
+        case BgmMenu: return "MenuBgm";
+        default: return type().entry(kind.index()).name + "Se";
+    }
 }
 
 }  // namespace sproutfall::util

@@ -2,9 +2,6 @@
 
 namespace sproutfall::util {
 
-const lattix::util::EnumType& Splash01_03SubKind::type() {
-    static const lattix::util::EnumType t(kQualifiedName, {"Any", "Splash01", "Splash02", "Splash03"});
-    return t;
-}
+LATTIX_ENUM_TYPE(Splash01_03SubKind, kQualifiedName);
 
 }  // namespace sproutfall::util

@@ -6,10 +6,8 @@
 namespace sproutfall::util {
 
 struct Splash01_03SubKind {
-    enum Index : int { Any, Splash01, Splash02, Splash03 };
+    LATTIX_ENUM(Any, Splash01, Splash02, Splash03);
     static constexpr const char* kQualifiedName = "sproutfall.util.Splash01_03SubKind";
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
 };
 
 }  // namespace sproutfall::util

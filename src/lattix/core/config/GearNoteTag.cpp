@@ -2,10 +2,6 @@
 
 namespace lattix::core::config {
 
-const util::EnumType& GearNoteTag::type() {
-    static const util::EnumType t("jp.tolva.lattix.core.config.GearNoteTag",
-                                  {"GearSystem", "StateChange", "Reproduce"});
-    return t;
-}
+LATTIX_ENUM_TYPE(GearNoteTag, "jp.tolva.lattix.core.config.GearNoteTag");
 
 }  // namespace lattix::core::config

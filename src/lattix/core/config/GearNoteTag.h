@@ -5,9 +5,7 @@
 namespace lattix::core::config {
 
 struct GearNoteTag {
-    enum Index : int { GearSystem, StateChange, Reproduce };
-    static const util::EnumType& type();
-    static util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(GearSystem, StateChange, Reproduce);
 };
 
 }  // namespace lattix::core::config

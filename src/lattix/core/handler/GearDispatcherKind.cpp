@@ -2,10 +2,6 @@
 
 namespace lattix::core {
 
-const util::EnumType& GearDispatcherKind::type() {
-    static const util::EnumType t("jp.tolva.lattix.core.handler.GearDispatcherKind",
-                                  {"Run", "Diffusible", "Bubble"});
-    return t;
-}
+LATTIX_ENUM_TYPE(GearDispatcherKind, "jp.tolva.lattix.core.handler.GearDispatcherKind");
 
 }  // namespace lattix::core

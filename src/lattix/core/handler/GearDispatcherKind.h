@@ -5,9 +5,7 @@
 namespace lattix::core {
 
 struct GearDispatcherKind {
-    enum Index : int { Run, Diffusible, Bubble };
-    static const util::EnumType& type();
-    static util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(Run, Diffusible, Bubble);
 };
 
 }  // namespace lattix::core

@@ -2,10 +2,7 @@
 
 namespace lattix::core {
 
-const util::EnumType& GearStateNeedTask::type() {
-    static const util::EnumType t("jp.tolva.lattix.core.state.GearStateNeedTask", {"Core"});
-    return t;
-}
+LATTIX_ENUM_TYPE(GearStateNeedTask, "jp.tolva.lattix.core.state.GearStateNeedTask");
 
 StateGear::StateGear(Gear& gear) : gear_(&gear) {
     gear.addNeedTask(GearStateNeedTask::of(GearStateNeedTask::Core), LATTIX_POS);

@@ -5,9 +5,7 @@
 namespace lattix::core {
 
 struct GearStateNeedTask {
-    enum Index : int { Core };
-    static const util::EnumType& type();
-    static util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(Core);
 };
 
 class StateSwitcherGear;

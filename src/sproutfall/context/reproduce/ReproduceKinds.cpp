@@ -2,19 +2,10 @@
 
 namespace sproutfall::context::reproduce {
 
-const lattix::util::EnumType& ReproduceDiffuseKey::type() {
-    static const lattix::util::EnumType t("sproutfall.context.reproduce.ReproduceDiffuseKey", {"ReproduceKey"});
-    return t;
-}
+LATTIX_ENUM_TYPE(ReproduceDiffuseKey, "sproutfall.context.reproduce.ReproduceDiffuseKey");
 
-const lattix::util::EnumType& SnapshotKind::type() {
-    static const lattix::util::EnumType t("sproutfall.context.reproduce.SnapshotKind", {"Initialize"});
-    return t;
-}
+LATTIX_ENUM_TYPE(SnapshotKind, "sproutfall.context.reproduce.SnapshotKind");
 
-const lattix::util::EnumType& UpdateKind::type() {
-    static const lattix::util::EnumType t("sproutfall.context.reproduce.UpdateKind", {"ViewInput"});
-    return t;
-}
+LATTIX_ENUM_TYPE(UpdateKind, "sproutfall.context.reproduce.UpdateKind");
 
 }  // namespace sproutfall::context::reproduce

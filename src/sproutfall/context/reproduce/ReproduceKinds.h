@@ -6,21 +6,15 @@
 namespace sproutfall::context::reproduce {
 
 struct ReproduceDiffuseKey {
-    enum Index : int { ReproduceKey };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(ReproduceKey);
 };
 
 struct SnapshotKind {
-    enum Index : int { Initialize };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(Initialize);
 };
 
 struct UpdateKind {
-    enum Index : int { ViewInput };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(ViewInput);
 };
 
 }  // namespace sproutfall::context::reproduce

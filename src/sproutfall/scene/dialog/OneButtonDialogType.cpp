@@ -2,10 +2,7 @@
 
 namespace sproutfall::scene::dialog {
 
-const lattix::util::EnumType& OneButtonDialogType::type() {
-    static const lattix::util::EnumType t(kQualifiedName, {"Normal", "Large"});
-    return t;
-}
+LATTIX_ENUM_TYPE(OneButtonDialogType, kQualifiedName);
 
 const char* OneButtonDialogType::clipOf(Index i) { return i == Large ? "SimpleLargeDialogAsset" : "SimpleDialogAsset"; }
 

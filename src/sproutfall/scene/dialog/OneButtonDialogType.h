@@ -5,9 +5,8 @@
 namespace sproutfall::scene::dialog {
 
 struct OneButtonDialogType {
-    enum Index : int { Normal, Large };
+    LATTIX_ENUM_INDEX(Normal, Large);
     static constexpr const char* kQualifiedName = "sproutfall.scene.dialog.OneButtonDialogType";
-    static const lattix::util::EnumType& type();
     // The clip class of the look.
     static const char* clipOf(Index i);
 };

@@ -2,10 +2,7 @@
 
 namespace sproutfall::scene::dialog {
 
-const lattix::util::EnumType& TwoButtonDialogType::type() {
-    static const lattix::util::EnumType t(kQualifiedName, {"Normal", "Large", "Warning", "Asyn"});
-    return t;
-}
+LATTIX_ENUM_TYPE(TwoButtonDialogType, kQualifiedName);
 
 const char* TwoButtonDialogType::clipOf(Index i) {
     switch (i) {

@@ -6,9 +6,8 @@
 namespace sproutfall::scene::dialog {
 
 struct TwoButtonDialogType {
-    enum Index : int { Normal, Large, Warning, Asyn };
+    LATTIX_ENUM_INDEX(Normal, Large, Warning, Asyn);
     static constexpr const char* kQualifiedName = "sproutfall.scene.dialog.TwoButtonDialogType";
-    static const lattix::util::EnumType& type();
     // The clip class of the look.
     static const char* clipOf(Index i);
 };

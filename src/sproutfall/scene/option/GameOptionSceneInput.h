@@ -8,30 +8,26 @@
 namespace sproutfall::scene::option {
 
 struct GameOptionSceneInput {
-    enum Index : int {
-        BackScene,
-        ToCreditsScene,
-        ChangeBgmToggle,
-        ChangeSeToggle,
-        Tweet,
-        Review,
-        PressDataSuccesionButton,
-        PressSuccesionCodeButton,
-        PressAgreementButton,
-        PressContactButton,
-        PressLicenseButton,
-        RequestRecord,
-        AcceptRecord,
-        JsonRecordSucceed,
-        JsonRecordFailed,
-        RequestRead,
-        AcceptRead,
-        JsonReadSucceed,
-        JsonReadFailed,
-        ContactConfirm,
-    };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(BackScene,
+                ToCreditsScene,
+                ChangeBgmToggle,
+                ChangeSeToggle,
+                Tweet,
+                Review,
+                PressDataSuccesionButton,
+                PressSuccesionCodeButton,
+                PressAgreementButton,
+                PressContactButton,
+                PressLicenseButton,
+                RequestRecord,
+                AcceptRecord,
+                JsonRecordSucceed,
+                JsonRecordFailed,
+                RequestRead,
+                AcceptRead,
+                JsonReadSucceed,
+                JsonReadFailed,
+                ContactConfirm);
     static lattix::util::EnumValue jsonRecordSucceed(const std::string& relationCode, const std::string& password) {
         return type().value(JsonRecordSucceed, {relationCode, password});
     }

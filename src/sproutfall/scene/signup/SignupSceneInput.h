@@ -9,9 +9,7 @@
 namespace sproutfall::scene::signup {
 
 struct SignupSceneInput {
-    enum Index : int { SignupSucceed, SignupFailed, SignupRetry, StatusCheckSucceed, StatusCheckFailed, StatusCheckRetry };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(SignupSucceed, SignupFailed, SignupRetry, StatusCheckSucceed, StatusCheckFailed, StatusCheckRetry);
     static lattix::util::EnumValue signupSucceed(const std::string& userId, const std::string& serverTime,
                                                  int32_t reportLevel) {
         return type().value(SignupSucceed, {userId, serverTime, reportLevel});

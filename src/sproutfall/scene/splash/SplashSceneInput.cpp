@@ -2,11 +2,8 @@
 
 namespace sproutfall::scene::splash {
 
-const lattix::util::EnumType& SplashSceneInput::type() {
-    static const lattix::util::EnumType t("sproutfall.scene.splash.SplashSceneInput",
-                                          {{"RandomSeedCreated", {{"seed", lattix::util::ValueKind::Int}}},
-                                           {"SaveDataLoadComplete", {{"saveText", lattix::util::ValueKind::Text}}}});
-    return t;
-}
+LATTIX_ENUM_TYPE(SplashSceneInput, "sproutfall.scene.splash.SplashSceneInput",
+                 {"RandomSeedCreated", {{"seed", lattix::util::ValueKind::Int}}},
+                 {"SaveDataLoadComplete", {{"saveText", lattix::util::ValueKind::Text}}});
 
 }  // namespace sproutfall::scene::splash

@@ -8,8 +8,7 @@
 namespace sproutfall::scene::splash {
 
 struct SplashSceneInput {
-    enum Index : int { RandomSeedCreated, SaveDataLoadComplete };
-    static const lattix::util::EnumType& type();
+    LATTIX_ENUM_INDEX(RandomSeedCreated, SaveDataLoadComplete);
     static lattix::util::EnumValue randomSeedCreated(int32_t seed) { return type().value(RandomSeedCreated, {seed}); }
     static lattix::util::EnumValue saveDataLoadComplete(const std::string& saveText) {
         return type().value(SaveDataLoadComplete, {saveText});

@@ -6,20 +6,14 @@
 namespace sproutfall::scene::stageSelect {
 
 struct SelectStage {
-    enum Index : int {
-        StageTutorial,
-        Stage1Scene, Stage2Scene, Stage3Scene, Stage4Scene, Stage5Scene,
-        Stage6Scene, Stage7Scene, Stage8Scene, Stage9Scene, Stage10Scene,
-        Stage11Scene, Stage12Scene, Stage13Scene, Stage14Scene, Stage15Scene,
-        Stage16Scene, Stage17Scene, Stage18Scene, Stage19Scene, Stage20Scene,
-        StageEndless,
-        ExStage1Scene, ExStage2Scene, ExStage3Scene, ExStage4Scene, ExStage5Scene,
-        StageEndless2,
-    };
-    static constexpr int COUNT = StageEndless2 + 1;
-
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(StageTutorial,
+                Stage1Scene, Stage2Scene, Stage3Scene, Stage4Scene, Stage5Scene,
+                Stage6Scene, Stage7Scene, Stage8Scene, Stage9Scene, Stage10Scene,
+                Stage11Scene, Stage12Scene, Stage13Scene, Stage14Scene, Stage15Scene,
+                Stage16Scene, Stage17Scene, Stage18Scene, Stage19Scene, Stage20Scene,
+                StageEndless,
+                ExStage1Scene, ExStage2Scene, ExStage3Scene, ExStage4Scene, ExStage5Scene,
+                StageEndless2);
     // The index of a stage value; an error for a value of another enumeration.
     static Index indexOf(const lattix::util::EnumValue& stage);
 };

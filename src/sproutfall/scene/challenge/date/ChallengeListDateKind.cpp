@@ -2,10 +2,6 @@
 
 namespace sproutfall::scene::challenge::date {
 
-const lattix::util::EnumType& ChallengeListDateKind::type() {
-    static const lattix::util::EnumType t("sproutfall.scene.challenge.date.ChallengeListDateKind",
-                                          {"Condition", "Pay", "Result"});
-    return t;
-}
+LATTIX_ENUM_TYPE(ChallengeListDateKind, "sproutfall.scene.challenge.date.ChallengeListDateKind");
 
 }  // namespace sproutfall::scene::challenge::date

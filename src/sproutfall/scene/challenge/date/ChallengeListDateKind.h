@@ -5,9 +5,7 @@
 namespace sproutfall::scene::challenge::date {
 
 struct ChallengeListDateKind {
-    enum Index : int { Condition, Pay, Result };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(Condition, Pay, Result);
 };
 
 }  // namespace sproutfall::scene::challenge::date

@@ -6,16 +6,12 @@
 namespace sproutfall::scene::challenge::date {
 
 struct ChallengeListKind {
-    enum Index : int {
-        FirstPowerUp, FirstGrenade,
-        ChallengeNormTime1, ChallengeNormTime2, ChallengeNormTime5, ChallengeNormTime10, ChallengeNormTime15,
-        ChallengeNormTime20,
-        TomatoKiller, PumpkinKiller, PepperKiller, BambooKiller, OnionKiller, BeanKiller, NasuKiller,
-        TwoHundredCombo, OnceBonus, CounterchargeBonus, VillagerCongregate, AllStageClear, EndlessStageClear,
-        MireluneShift, QuillmarkShift,
-    };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(FirstPowerUp, FirstGrenade,
+                ChallengeNormTime1, ChallengeNormTime2, ChallengeNormTime5, ChallengeNormTime10, ChallengeNormTime15,
+                ChallengeNormTime20,
+                TomatoKiller, PumpkinKiller, PepperKiller, BambooKiller, OnionKiller, BeanKiller, NasuKiller,
+                TwoHundredCombo, OnceBonus, CounterchargeBonus, VillagerCongregate, AllStageClear, EndlessStageClear,
+                MireluneShift, QuillmarkShift);
 };
 
 }  // namespace sproutfall::scene::challenge::date

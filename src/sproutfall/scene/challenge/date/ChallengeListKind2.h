@@ -5,18 +5,12 @@
 namespace sproutfall::scene::challenge::date {
 
 struct ChallengeListKind2 {
-    enum Index : int {
-        FirstPowerUp, FirstGrenade,
-        ChallengeNormTime1, ChallengeNormTime2, ChallengeNormTime5, ChallengeNormTime10, ChallengeNormTime15,
-        ChallengeNormTime20,
-        TomatoKiller, PumpkinKiller, PepperKiller, BambooKiller, OnionKiller, BeanKiller, NasuKiller,
-        TwoHundredCombo, OnceBonus, CounterchargeBonus, VillagerCongregate, AllStageClear, EndlessStageClear,
-        AllExStageClear, Endless2StageClear, MireluneShift, QuillmarkShift,
-    };
-    static constexpr int COUNT = QuillmarkShift + 1;
-
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(FirstPowerUp, FirstGrenade,
+                ChallengeNormTime1, ChallengeNormTime2, ChallengeNormTime5, ChallengeNormTime10, ChallengeNormTime15,
+                ChallengeNormTime20,
+                TomatoKiller, PumpkinKiller, PepperKiller, BambooKiller, OnionKiller, BeanKiller, NasuKiller,
+                TwoHundredCombo, OnceBonus, CounterchargeBonus, VillagerCongregate, AllStageClear, EndlessStageClear,
+                AllExStageClear, Endless2StageClear, MireluneShift, QuillmarkShift);
     // The index of a challenge kind; an error for a value of another enumeration.
     static Index indexOf(const lattix::util::EnumValue& kind);
 };

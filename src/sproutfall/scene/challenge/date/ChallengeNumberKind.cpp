@@ -2,13 +2,6 @@
 
 namespace sproutfall::scene::challenge::date {
 
-const lattix::util::EnumType& ChallengeNumberKind::type() {
-    static const lattix::util::EnumType t(
-        "sproutfall.scene.challenge.date.ChallengeNumberKind",
-        {"FirstGrenadeFlag", "TotalTomatoHunt", "TotalPumpkinHunt", "TotalPepperHunt", "TotalBambooHunt",
-         "TotalOnionHunt", "TotalBeanHunt", "TotalNasuHunt", "TwoHundredComboFlag", "TotalOnceBonus",
-         "TotalCounterchargeBonus", "EndlessStageHunt"});
-    return t;
-}
+LATTIX_ENUM_TYPE(ChallengeNumberKind, "sproutfall.scene.challenge.date.ChallengeNumberKind");
 
 }  // namespace sproutfall::scene::challenge::date

@@ -2,13 +2,6 @@
 
 namespace sproutfall::scene::challenge::date {
 
-const lattix::util::EnumType& ChallengeNumberKind2::type() {
-    static const lattix::util::EnumType t(
-        "sproutfall.scene.challenge.date.ChallengeNumberKind2",
-        {"FirstGrenadeFlag", "TotalTomatoHunt", "TotalPumpkinHunt", "TotalPepperHunt", "TotalBambooHunt",
-         "TotalOnionHunt", "TotalBeanHunt", "TotalNasuHunt", "TwoHundredComboFlag", "TotalOnceBonus",
-         "TotalCounterchargeBonus", "EndlessStageHunt", "EndlessStageHunt2"});
-    return t;
-}
+LATTIX_ENUM_TYPE(ChallengeNumberKind2, "sproutfall.scene.challenge.date.ChallengeNumberKind2");
 
 }  // namespace sproutfall::scene::challenge::date

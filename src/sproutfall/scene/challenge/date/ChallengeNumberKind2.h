@@ -5,13 +5,9 @@
 namespace sproutfall::scene::challenge::date {
 
 struct ChallengeNumberKind2 {
-    enum Index : int {
-        FirstGrenadeFlag, TotalTomatoHunt, TotalPumpkinHunt, TotalPepperHunt, TotalBambooHunt, TotalOnionHunt,
-        TotalBeanHunt, TotalNasuHunt, TwoHundredComboFlag, TotalOnceBonus, TotalCounterchargeBonus,
-        EndlessStageHunt, EndlessStageHunt2,
-    };
-    static const lattix::util::EnumType& type();
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(FirstGrenadeFlag, TotalTomatoHunt, TotalPumpkinHunt, TotalPepperHunt, TotalBambooHunt, TotalOnionHunt,
+                TotalBeanHunt, TotalNasuHunt, TwoHundredComboFlag, TotalOnceBonus, TotalCounterchargeBonus,
+                EndlessStageHunt, EndlessStageHunt2);
 };
 
 }  // namespace sproutfall::scene::challenge::date

@@ -4,13 +4,8 @@
 
 namespace sproutfall::scene::powerUp::data {
 
-const lattix::util::EnumType& PowerUpRequest::type() {
-    static const lattix::util::EnumType t(
-        "sproutfall.scene.powerUp.data.PowerUpRequest",
-        {"PlayerPenetration", "PlayerTargetting", "PlayerGranade", "EnableGranade", "VillagerRange",
-         "VillagerTrigger", "VillagerPower", {"SetVillager", {{"slot", lattix::util::ValueKind::Int}}}});
-    return t;
-}
+LATTIX_ENUM_TYPE(PowerUpRequest, "sproutfall.scene.powerUp.data.PowerUpRequest",
+                 {"SetVillager", {{"slot", lattix::util::ValueKind::Int}}});
 
 lattix::util::EnumValue PowerUpRequest::setVillager(int32_t slot) { return type().value(SetVillager, {slot}); }
 

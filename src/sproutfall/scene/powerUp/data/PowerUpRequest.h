@@ -7,13 +7,9 @@
 namespace sproutfall::scene::powerUp::data {
 
 struct PowerUpRequest {
-    enum Index : int {
-        PlayerPenetration, PlayerTargetting, PlayerGranade, EnableGranade, VillagerRange, VillagerTrigger,
-        VillagerPower, SetVillager,
-    };
-    static const lattix::util::EnumType& type();
-    // A value without parameters (every one but SetVillager).
-    static lattix::util::EnumValue of(Index i) { return type().value(i); }
+    LATTIX_ENUM(PlayerPenetration, PlayerTargetting, PlayerGranade, EnableGranade, VillagerRange, VillagerTrigger,
+                VillagerPower, SetVillager);
+    // `of` makes the values without parameters (every one but SetVillager).
     static lattix::util::EnumValue setVillager(int32_t slot);
 };
 
