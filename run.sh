@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh >&2
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# test.sh shares build/ and turns warnings into errors there; a player's build must not stop on one.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPROUTFALL_WERROR=OFF >/dev/null
 cmake --build build --target sproutfall >&2
 exec ./build/sproutfall "$@"

@@ -8,12 +8,12 @@ JOBS=$(nproc)
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 
 echo "== Release build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPROUTFALL_WERROR=ON >/dev/null
 cmake --build build -j "$JOBS"
 ctest --test-dir build --output-on-failure -j "$JOBS"
 
 echo "== Sanitizer build and tests"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPROUTFALL_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPROUTFALL_SANITIZE=ON -DSPROUTFALL_WERROR=ON >/dev/null
 cmake --build build-asan -j "$JOBS" --target sproutfall_tests sproutfall
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$JOBS"
 

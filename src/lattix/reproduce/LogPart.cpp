@@ -13,9 +13,9 @@ LATTIX_RECORD_TABLE(LogPart, util::serial::Record,
                     F::field("id", &LogPart::id),
                     F::field("factorPos", &LogPart::factorPos))
 
-LogPart::LogPart(util::EnumValue phase, int32_t frame, util::EnumValue logway, int32_t id,
-                 logging::SourcePos factorPos)
-    : phase(std::move(phase)), frame(frame), logway(std::move(logway)), id(id), factorPos(std::move(factorPos)) {}
+LogPart::LogPart(util::EnumValue phase_, int32_t frame_, util::EnumValue logway_, int32_t id_,
+                 logging::SourcePos factorPos_)
+    : phase(std::move(phase_)), frame(frame_), logway(std::move(logway_)), id(id_), factorPos(std::move(factorPos_)) {}
 
 bool LogPart::isSameParam(const util::EnumValue& otherPhase, const util::EnumValue& otherLogway) const {
     return phase && logway && *phase == otherPhase && *logway == otherLogway;

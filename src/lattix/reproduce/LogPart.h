@@ -13,7 +13,7 @@ class LogPart : public util::serial::Record {
     LATTIX_RECORD(LogPart)
 public:
     LogPart() = default;
-    LogPart(util::EnumValue phase, int32_t frame, util::EnumValue logway, int32_t id, logging::SourcePos factorPos);
+    LogPart(util::EnumValue phase_, int32_t frame_, util::EnumValue logway_, int32_t id_, logging::SourcePos factorPos_);
 
     std::optional<util::EnumValue> phase;   // ReproducePhase
     int32_t frame = 0;

@@ -14,8 +14,8 @@ struct MouseEvent : runtime::Event {
     static constexpr const char* ROLL_OVER = "rollOver";
     static constexpr const char* ROLL_OUT = "rollOut";
 
-    MouseEvent(const char* type, double x, double y, bool bubbling)
-        : runtime::Event(type, bubbling), stageX(x), stageY(y) {}
+    MouseEvent(const char* type_, double x, double y, bool bubbling)
+        : runtime::Event(type_, bubbling), stageX(x), stageY(y) {}
     // The pointer on the classic stage, in screen pixels.
     double stageX;
     double stageY;

@@ -11,16 +11,16 @@ bool Touch::isTouching(const DisplayObject& object) const {
     return container && container->contains(*target);
 }
 
-const Touch* TouchEvent::getTouch(const DisplayObject& target, std::optional<TouchPhase> phase) const {
+const Touch* TouchEvent::getTouch(const DisplayObject& object, std::optional<TouchPhase> phase) const {
     for (const Touch& t : touches)
-        if ((!phase || t.phase == *phase) && t.isTouching(target)) return &t;
+        if ((!phase || t.phase == *phase) && t.isTouching(object)) return &t;
     return nullptr;
 }
 
-std::vector<const Touch*> TouchEvent::getTouches(const DisplayObject& target, std::optional<TouchPhase> phase) const {
+std::vector<const Touch*> TouchEvent::getTouches(const DisplayObject& object, std::optional<TouchPhase> phase) const {
     std::vector<const Touch*> out;
     for (const Touch& t : touches)
-        if ((!phase || t.phase == *phase) && t.isTouching(target)) out.push_back(&t);
+        if ((!phase || t.phase == *phase) && t.isTouching(object)) out.push_back(&t);
     return out;
 }
 

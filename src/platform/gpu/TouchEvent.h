@@ -16,8 +16,8 @@ struct TouchEvent : runtime::Event {
     std::vector<Touch> touches;
 
     // The first touch on the object (or inside it), of the phase when one is given; null when none.
-    const Touch* getTouch(const DisplayObject& target, std::optional<TouchPhase> phase = std::nullopt) const;
-    std::vector<const Touch*> getTouches(const DisplayObject& target,
+    const Touch* getTouch(const DisplayObject& object, std::optional<TouchPhase> phase = std::nullopt) const;
+    std::vector<const Touch*> getTouches(const DisplayObject& object,
                                          std::optional<TouchPhase> phase = std::nullopt) const;
 };
 

@@ -16,8 +16,8 @@ constexpr int kMostChannels = 256;
 
 class MixerSound : public Sound {
 public:
-    MixerSound(std::string name, Mix_Chunk* chunk, std::shared_ptr<bool> open)
-        : Sound(std::move(name)), chunk(chunk), open_(std::move(open)) {}
+    MixerSound(std::string name, Mix_Chunk* chunk_, std::shared_ptr<bool> open)
+        : Sound(std::move(name)), chunk(chunk_), open_(std::move(open)) {}
     ~MixerSound() override {
         // After the device closed the mixer is gone; freeing then is not allowed.
         if (*open_) Mix_FreeChunk(chunk);

@@ -12,8 +12,8 @@ public:
 
     double left = 0, top = 0, right = 0, bottom = 0;
 
-    explicit Bounds(double left = 0, double top = 0, double right = 0, double bottom = 0)
-        : left(left), top(top), right(right), bottom(bottom) {}
+    explicit Bounds(double left_ = 0, double top_ = 0, double right_ = 0, double bottom_ = 0)
+        : left(left_), top(top_), right(right_), bottom(bottom_) {}
 };
 
 }  // namespace sproutfall::clipweave

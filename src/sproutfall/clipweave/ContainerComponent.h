@@ -18,9 +18,9 @@ public:
     std::string path;
     std::vector<std::shared_ptr<Layout>> layouts;
 
-    explicit ContainerComponent(std::string instanceName = {}, std::string path = {},
-                                std::vector<std::shared_ptr<Layout>> layouts = {})
-        : instanceName(std::move(instanceName)), path(std::move(path)), layouts(std::move(layouts)) {}
+    explicit ContainerComponent(std::string instanceName_ = {}, std::string path_ = {},
+                                std::vector<std::shared_ptr<Layout>> layouts_ = {})
+        : instanceName(std::move(instanceName_)), path(std::move(path_)), layouts(std::move(layouts_)) {}
 };
 
 }  // namespace sproutfall::clipweave

@@ -12,9 +12,9 @@ public:
 
     double a = 0, b = 0, c = 0, d = 0, tx = 0, ty = 0;
 
-    explicit GeometricTransform(double a = 0, double b = 0, double c = 0, double d = 0, double tx = 0,
-                                double ty = 0)
-        : a(a), b(b), c(c), d(d), tx(tx), ty(ty) {}
+    explicit GeometricTransform(double a_ = 0, double b_ = 0, double c_ = 0, double d_ = 0, double tx_ = 0,
+                                double ty_ = 0)
+        : a(a_), b(b_), c(c_), d(d_), tx(tx_), ty(ty_) {}
 
     static GeometricTransform identity() { return GeometricTransform(1, 0, 0, 1, 0, 0); }
     bool operator==(const GeometricTransform& o) const {

@@ -16,8 +16,8 @@ public:
     int32_t depth = 0;
     std::shared_ptr<GeometricTransform> transform;
 
-    explicit Layout(int32_t depth = 0, std::shared_ptr<GeometricTransform> transform = nullptr)
-        : depth(depth), transform(std::move(transform)) {}
+    explicit Layout(int32_t depth_ = 0, std::shared_ptr<GeometricTransform> transform_ = nullptr)
+        : depth(depth_), transform(std::move(transform_)) {}
 };
 
 }  // namespace sproutfall::clipweave

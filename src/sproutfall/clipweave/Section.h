@@ -21,9 +21,9 @@ public:
     int32_t begin = 0;
     int32_t end = 0;
 
-    explicit Section(std::string name = {}, std::optional<lattix::util::EnumValue> kind = std::nullopt,
-                     int32_t begin = 0, int32_t end = 0)
-        : name(std::move(name)), kind(std::move(kind)), begin(begin), end(end) {}
+    explicit Section(std::string name_ = {}, std::optional<lattix::util::EnumValue> kind_ = std::nullopt,
+                     int32_t begin_ = 0, int32_t end_ = 0)
+        : name(std::move(name_)), kind(std::move(kind_)), begin(begin_), end(end_) {}
 };
 
 }  // namespace sproutfall::clipweave

@@ -21,8 +21,8 @@ public:
     std::vector<std::shared_ptr<Section>> sections;
     MarkerMap markers;
 
-    explicit Timeline(std::vector<std::shared_ptr<Section>> sections = {}, MarkerMap markers = {})
-        : sections(std::move(sections)), markers(std::move(markers)) {}
+    explicit Timeline(std::vector<std::shared_ptr<Section>> sections_ = {}, MarkerMap markers_ = {})
+        : sections(std::move(sections_)), markers(std::move(markers_)) {}
 };
 
 // The timeline map of an asset set: atlas key to timeline.

@@ -11,7 +11,7 @@ namespace sproutfall::extensions {
 class ByteArray : public lattix::util::Object {
 public:
     ByteArray() = default;
-    explicit ByteArray(std::vector<uint8_t> bytes) : bytes(std::move(bytes)) {}
+    explicit ByteArray(std::vector<uint8_t> bytes_) : bytes(std::move(bytes_)) {}
 
     std::string toString() const override { return "[ByteArray length=" + std::to_string(bytes.size()) + "]"; }
 

@@ -17,8 +17,8 @@ struct GooglePlayGameServicesEvent : platform::runtime::Event {
     static constexpr const char* ON_LEADERBOARD_FAIL = "ON_LEADERBOARD_FAIL";
     static constexpr const char* ON_LEADERBOARD_SUCCESS = "ON_LEADERBOARD_SUCCESS";
 
-    explicit GooglePlayGameServicesEvent(std::string type, int32_t statusCode = 0)
-        : Event(std::move(type)), statusCode(statusCode) {}
+    explicit GooglePlayGameServicesEvent(std::string type_, int32_t statusCode_ = 0)
+        : Event(std::move(type_)), statusCode(statusCode_) {}
 
     int32_t statusCode = 0;
 };

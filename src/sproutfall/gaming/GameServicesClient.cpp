@@ -27,8 +27,8 @@ GameServicesClient::GameServicesClient() : _gs(GooglePlayGameServices::getInstan
         std::string type = to;
         const bool code = carriesCode;
         auto id = _gs->addEventListener(from, [this, type, code](platform::runtime::Event& e) {
-            auto* from = dynamic_cast<GooglePlayGameServicesEvent*>(&e);
-            GameClinetEvent event(type, code && from ? from->statusCode : 0);
+            auto* answer = dynamic_cast<GooglePlayGameServicesEvent*>(&e);
+            GameClinetEvent event(type, code && answer ? answer->statusCode : 0);
             dispatchEvent(event);
         });
         subscriptions_.emplace_back(from, id);

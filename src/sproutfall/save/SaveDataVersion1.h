@@ -12,13 +12,13 @@ public:
     static constexpr const char* kQualifiedName = "sproutfall.save.SaveDataVersion1";
 
     SaveDataVersion1() : SaveData("1") {}
-    SaveDataVersion1(std::shared_ptr<scene::powerUp::data::VillageStatusImpl> villageStatus,
-                     std::shared_ptr<scene::challenge::date::ChallengeList> challengeList,
-                     std::shared_ptr<mission::StageInfoImpl> stageInfo, bool seOn, bool bgmOn, std::string uuid,
-                     std::optional<std::string> userId, std::optional<std::string> servertime)
-        : SaveData("1", std::move(villageStatus), std::move(stageInfo), seOn, bgmOn, std::move(uuid),
-                   std::move(userId), std::move(servertime)),
-          challengeList(std::move(challengeList)) {}
+    SaveDataVersion1(std::shared_ptr<scene::powerUp::data::VillageStatusImpl> villageStatus_,
+                     std::shared_ptr<scene::challenge::date::ChallengeList> challengeList_,
+                     std::shared_ptr<mission::StageInfoImpl> stageInfo_, bool seOn_, bool bgmOn_, std::string uuid_,
+                     std::optional<std::string> userId_, std::optional<std::string> servertime_)
+        : SaveData("1", std::move(villageStatus_), std::move(stageInfo_), seOn_, bgmOn_, std::move(uuid_),
+                   std::move(userId_), std::move(servertime_)),
+          challengeList(std::move(challengeList_)) {}
 
     std::shared_ptr<scene::challenge::date::ChallengeList> challengeList;
 };

@@ -12,15 +12,15 @@ public:
     static constexpr const char* kQualifiedName = "sproutfall.save.SaveDataVersion2";
 
     SaveDataVersion2() : SaveData("2") {}
-    SaveDataVersion2(std::shared_ptr<scene::powerUp::data::VillageStatusImpl> villageStatus,
-                     std::shared_ptr<scene::challenge::date::ChallengeList> challengeList,
-                     std::shared_ptr<mission::StageInfoImpl> stageInfo, bool seOn, bool bgmOn,
-                     bool descriptionOfChangeDisplay, std::string uuid, std::optional<std::string> userId,
-                     std::optional<std::string> servertime)
-        : SaveData("2", std::move(villageStatus), std::move(stageInfo), seOn, bgmOn, std::move(uuid),
-                   std::move(userId), std::move(servertime)),
-          challengeList(std::move(challengeList)),
-          descriptionOfChangeDisplay(descriptionOfChangeDisplay) {}
+    SaveDataVersion2(std::shared_ptr<scene::powerUp::data::VillageStatusImpl> villageStatus_,
+                     std::shared_ptr<scene::challenge::date::ChallengeList> challengeList_,
+                     std::shared_ptr<mission::StageInfoImpl> stageInfo_, bool seOn_, bool bgmOn_,
+                     bool descriptionOfChangeDisplay_, std::string uuid_, std::optional<std::string> userId_,
+                     std::optional<std::string> servertime_)
+        : SaveData("2", std::move(villageStatus_), std::move(stageInfo_), seOn_, bgmOn_, std::move(uuid_),
+                   std::move(userId_), std::move(servertime_)),
+          challengeList(std::move(challengeList_)),
+          descriptionOfChangeDisplay(descriptionOfChangeDisplay_) {}
 
     std::shared_ptr<scene::challenge::date::ChallengeList> challengeList;
     bool descriptionOfChangeDisplay = false;

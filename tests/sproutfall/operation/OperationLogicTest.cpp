@@ -164,11 +164,11 @@ TEST_F(OperationLogicTest, TheRootGearGivesThePanelsScaleOneAndAHalfAndAMarginOf
     earlier->childMargin = 7;
     debugpanel::PanelkitLattixContainer::setDefaultConfig(earlier);
     start();
-    auto config = debugpanel::PanelkitLattixContainer::getDefaultConfig();
-    EXPECT_DOUBLE_EQ(config->scale, 1.5);
-    EXPECT_EQ(config->childMargin, 7);
-    EXPECT_EQ(config->padding, 10);
-    EXPECT_EQ(config->align(), debugpanel::AlignH::Left);
+    auto panels = debugpanel::PanelkitLattixContainer::getDefaultConfig();
+    EXPECT_DOUBLE_EQ(panels->scale, 1.5);
+    EXPECT_EQ(panels->childMargin, 7);
+    EXPECT_EQ(panels->padding, 10);
+    EXPECT_EQ(panels->align(), debugpanel::AlignH::Left);
 }
 
 TEST(StorageFolderLogFiles, SavedLogsGoToTheLogsFolderAndBrowsingPicksTheNewest) {
