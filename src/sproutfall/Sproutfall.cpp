@@ -15,6 +15,7 @@
 #include "sproutfall/context/GlobalStatus.h"
 #include "sproutfall/context/Top.h"
 #include "sproutfall/context/reproduce/RecordLogTypes.h"
+#include "sproutfall/gaming/HttpRequestService.h"
 #include "sproutfall/operation/ErrorOperation.h"
 #include "sproutfall/operation/OperationLogic.h"
 #include "sproutfall/util/ApplicationUtil.h"
@@ -34,9 +35,16 @@ void Sproutfall::start(platform::runtime::Runtime& runtime) {
     util::PlatformContext::install(&runtime);
     runtime.setAfterEntry([] { lattix::core::GearReleasePool::drain(); });
     setStaticDefaults();
+    const auto& flags = runtime.flags();
+    if (flags.online) DevSwitcher::CONFIG_LOCAL = [] { return std::make_unique<config::DevConfig_release>(); };
     platform::http::HttpRequestDefaults::setIdleTimeoutMillis(20000);
     auto config = std::make_shared<config::DevConfig>();
     DevSwitcher::CONFIG_LOCAL()->setting(*config);
+    if (flags.server) {
+        // A development server answers for every build kind.
+        const auto hosts = gaming::GameServerHosts::allAt(*flags.server);
+        config->httpRequestService = [hosts] { return std::make_shared<gaming::HttpRequestService>(nullptr, hosts); };
+    }
     auto root = std::static_pointer_cast<platform::classic::ClassicStage>(runtime.classicStage().shared_from_this());
     top = std::make_shared<context::Top>(root, config);
     top->gear.initializeTop(nullptr);

@@ -18,6 +18,8 @@ struct GameFlags {
     std::optional<std::string> script;      // scripted touches and keys
     std::optional<std::string> record;      // record log written at exit
     std::optional<std::string> replay;      // record log to replay
+    bool online = false;                    // the online profile: a real game server
+    std::optional<std::string> server;      // the game server's scheme, host and port
 };
 
 struct GameFlagsResult {
@@ -29,6 +31,10 @@ class GameFlagsParser {
 public:
     static GameFlagsResult parse(const std::vector<std::string>& args);
     static std::string helpText();
+    // Whether the text is a game server's address as --server takes it: "https://HOST[:PORT]",
+    // or "http://HOST[:PORT]" for a loopback host only (127.x.x.x, localhost, [::1]); no path,
+    // query or user part. Says why not in `why`.
+    static bool isServerAddress(const std::string& text, std::string& why);
 };
 
 }  // namespace platform::runtime

@@ -16,6 +16,8 @@ struct GameServerHosts {
 
     // Release: production; Beta: staging; Debug: development, else staging.
     const std::string& forBuild(config::BuildKind::Index kind) const;
+    // One server for every kind of build.
+    static GameServerHosts allAt(const std::string& base) { return {base, base, base}; }
 };
 
 }  // namespace sproutfall::gaming

@@ -23,6 +23,7 @@ class HttpRequestService : public lattix::core::GearHolderImpl, public IHttpRequ
 public:
     // Talks to the default hosts through a libcurl client made on the first request.
     HttpRequestService();
+    // Talks to the given hosts; without a client, one is made as by the default constructor.
     HttpRequestService(std::shared_ptr<platform::http::HttpClient> client, GameServerHosts hosts);
 
     // A status check never fails: an answer without a readable level, or no answer, gives 0.

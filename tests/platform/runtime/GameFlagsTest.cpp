@@ -33,3 +33,63 @@ TEST(GameFlags, BadCommandLinesGiveOneLine) {
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
     }
 }
+
+TEST(GameFlags, TheOnlineProfileAndItsServer) {
+    auto r = GameFlagsParser::parse({"--online", "--server", "http://127.0.0.1:8080/"});
+    ASSERT_TRUE(r.flags) << r.error;
+    EXPECT_TRUE(r.flags->online);
+    // The request paths follow the address, so its closing slash is left off.
+    EXPECT_EQ(r.flags->server, "http://127.0.0.1:8080");
+    EXPECT_FALSE(GameFlagsParser::parse({}).flags->online);
+    auto alone = GameFlagsParser::parse({"--server", "https://game.example.org"});
+    EXPECT_FALSE(alone.flags);
+    EXPECT_NE(alone.error.find("--online"), std::string::npos) << alone.error;
+    for (const char* flag : {"--online", "--server URL"})
+        EXPECT_NE(GameFlagsParser::helpText().find(flag), std::string::npos) << flag;
+}
+
+TEST(GameFlags, ServerAddressesAreHttpsOrLoopbackHttpAndNameOnlyTheServer) {
+    struct Case {
+        const char* address;
+        bool good;
+    };
+    const Case cases[] = {
+        {"https://game.example.org", true},
+        {"https://game.example.org:8443", true},
+        {"HTTPS://Game.Example.org", true},
+        {"https://[2001:db8::1]:443", true},
+        {"http://127.0.0.1:5000", true},
+        {"http://127.9.8.7", true},
+        {"http://localhost:5000", true},
+        {"http://[::1]:5000", true},
+        // Plain http leaves the machine: refused.
+        {"http://game.example.org", false},
+        {"http://10.0.0.1:5000", false},
+        {"http://127.0.0.1.example.org", false},
+        {"http://128.0.0.1", false},
+        {"http://127.1", false},
+        {"http://[::2]", false},
+        // Not a server's address, or more than one.
+        {"ftp://127.0.0.1", false},
+        {"127.0.0.1:5000", false},
+        {"https://", false},
+        {"https://:443", false},
+        {"https://game.example.org/api", false},
+        {"https://game.example.org?x=1", false},
+        {"https://user@game.example.org", false},
+        {"https://game.example.org:0", false},
+        {"https://game.example.org:65536", false},
+        {"https://game.example.org:", false},
+        {"https://game example.org", false},
+        {"https://[::1", false},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(GameFlagsParser::isServerAddress(c.address, why), c.good) << c.address << ": " << why;
+        auto r = GameFlagsParser::parse({"--online", "--server", c.address});
+        EXPECT_EQ(bool(r.flags), c.good) << c.address;
+        if (!c.good) {
+            EXPECT_EQ(r.error.find('\n'), std::string::npos);
+        }
+    }
+}
