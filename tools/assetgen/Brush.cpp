@@ -64,6 +64,16 @@ void Brush::shadedEllipse(cairo_t* cr, double cx, double cy, double rx, double r
     fillPath(cr, litGradient(cx - rx * 0.35, cy - ry * 0.4, cx, cy, r * 1.05, c), c.darker(0.6), outline);
 }
 
+void Brush::verticalGradient(cairo_t* cr, double x, double y, double w, double h, const Rgb& top, const Rgb& bottom) {
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 void Brush::disc(cairo_t* cr, double cx, double cy, double r, const Rgb& c, double alpha) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, std::max(r, 0.01), 0, 2 * M_PI);

@@ -34,6 +34,8 @@ public:
     // Fills the current path with the pattern (and destroys it), then outlines it unless width is 0.
     static void fillPath(cairo_t* cr, cairo_pattern_t* pattern, const Rgb& outline, double width);
     static void disc(cairo_t* cr, double cx, double cy, double r, const Rgb& c, double alpha = 1);
+    // Fills the rectangle with a gradient from `top` at its top edge to `bottom` at its bottom.
+    static void verticalGradient(cairo_t* cr, double x, double y, double w, double h, const Rgb& top, const Rgb& bottom);
     static void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const Rgb& c,
                      double alpha = 1);
     // A glossy highlight spot.

@@ -17,24 +17,11 @@ namespace {
 constexpr double kPi = M_PI;
 
 void background(cairo_t* cr, double w, double h, const Rgb& top, const Rgb& bottom) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    Brush::verticalGradient(cr, 0, 0, w, h, top, bottom);
 }
 
 void vegetable(cairo_t* cr, const std::string& kind, double x, double y, double scale, double turn = 0) {
-    VegetableSpec s = Vegetables::spec(kind);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, turn);
-    cairo_scale(cr, scale, scale);
-    Vegetables::drawBody(cr, s, s.r, s.skin, s.accent);
-    Brush::eyes(cr, s.faceX * s.r, -s.r * 0.05, s.r * 0.32, s.r * 0.17, "angry");
-    cairo_restore(cr);
+    Vegetables::drawFigure(cr, kind, x, y, scale, turn);
 }
 
 // The cover while the game loads: the title's vegetables marching under "NOW LOADING".

@@ -1,4 +1,5 @@
-// assetgen: turns assets/ into the embedded asset sets, stand-in pictures and sounds of the game.
+// assetgen: turns assets/ into the embedded asset sets, stand-in and menu pictures and sounds of
+// the game.
 //
 //   assetgen build MANIFEST OUTDIR    everything the build embeds, plus embed.S and
 //                                     embed_table.cpp that compile it in
@@ -16,6 +17,7 @@
 #include "ContactSheet.h"
 #include "EmbedWriter.h"
 #include "Manifest.h"
+#include "MenuPictures.h"
 #include "Painter.h"
 #include "SetChecker.h"
 #include "StandInPictures.h"
@@ -82,6 +84,7 @@ int build(const std::string& manifestPath, const std::string& outDir) {
         items.push_back({pkg + "Timeline", fs::absolute(folder / "a.timeline").string()});
     }
     for (auto& item : assetgen::StandInPictures::write((fs::path(outDir) / "pictures").string())) items.push_back(item);
+    for (auto& item : assetgen::MenuPictures::write((fs::path(outDir) / "menus").string())) items.push_back(item);
     for (auto& item : assetgen::SoundBank::write((fs::path(outDir) / "sounds").string())) items.push_back(item);
     for (auto& item : authoredClips(fs::path(manifestPath).parent_path() / "clips")) items.push_back(item);
     for (auto& item : items) item.second = fs::absolute(item.second).string();

@@ -52,6 +52,18 @@ VegetableSpec Vegetables::spec(const std::string& kind) {
     return s;
 }
 
+void Vegetables::drawFigure(cairo_t* cr, const std::string& kind, double x, double y, double scale, double turn,
+                            const std::string& mood) {
+    VegetableSpec s = spec(kind);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, turn);
+    cairo_scale(cr, scale, scale);
+    drawBody(cr, s, s.r, s.skin, s.accent);
+    Brush::eyes(cr, s.faceX * s.r, -s.r * 0.05, s.r * 0.32, s.r * 0.17, mood);
+    cairo_restore(cr);
+}
+
 void Vegetables::drawBody(cairo_t* cr, const VegetableSpec& s, double r, const Rgb& skin, const Rgb& accent) {
     const std::string& k = s.kind;
     if (k == "tomato") {

@@ -29,6 +29,10 @@ public:
     static Picture face(const VegetableSpec& s, const std::string& mood);
     // Draws the body path and fill into cr around (0, 0) at radius r (no outline).
     static void drawBody(cairo_t* cr, const VegetableSpec& s, double r, const Rgb& skin, const Rgb& accent);
+    // A whole vegetable of the kind, body and eyes of the mood (see Brush::eyes), centred on
+    // (x, y), scaled and turned: the marching crowd of the menu pictures.
+    static void drawFigure(cairo_t* cr, const std::string& kind, double x, double y, double scale, double turn = 0,
+                           const std::string& mood = "angry");
 };
 
 }  // namespace assetgen
