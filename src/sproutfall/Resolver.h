@@ -1,6 +1,7 @@
 #pragma once
 // The root table of named text constants: the atlas keys of the two asset sets, the game
-// service's identifiers of the leaderboards and achievements, and the share link.
+// service's identifiers of the leaderboards and achievements, the share link and the sites the
+// title links to.
 #include <string>
 #include <vector>
 
@@ -144,6 +145,10 @@ public:
 
     // The game's page on the portal's site, placed in share messages.
     static constexpr const char* TweetUrl = "https://portal.example.invalid/product/sproutfall/";
+    // The top pages of the maker's game portal and of the maker's own site, opened by the title's
+    // logo links.
+    static constexpr const char* MireluneTopUrl = "https://portal.example.invalid/";
+    static constexpr const char* QuillmarkTopUrl = "https://www.quillmark.example.invalid/";
 
     // Every atlas key of the table, as (constant name, key), in the table's order.
     static const std::vector<std::pair<std::string, std::string>>& atlasKeys();

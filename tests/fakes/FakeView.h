@@ -1,6 +1,7 @@
 #pragma once
 // A view root for tests of the shell: records what the root gear and the logic ask of it, and
-// raises the GPU context inputs the way the real view root does when told to.
+// raises the GPU context inputs the way the real view root does when told to. Its view scenes
+// take every view order of the menus and record each call in the same trace.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,13 +10,35 @@
 #include "lattix/core/GearHolderImpl.h"
 #include "sproutfall/context/CommonInput.h"
 #include "sproutfall/context/View.h"
+#include "sproutfall/scene/logo/SplashLogoViewOrder.h"
+#include "sproutfall/scene/signup/SignupViewOrder.h"
+#include "sproutfall/scene/splash/SplashSceneClipweaveView.h"
+#include "sproutfall/scene/title/TitleViewOrder.h"
 
 namespace fakes {
 
-class FakeViewScene : public sproutfall::context::ViewSceneOrder {
+class FakeViewScene : public sproutfall::scene::splash::SplashViewOrder,
+                      public sproutfall::scene::signup::SignupViewOrder,
+                      public sproutfall::scene::logo::SplashLogoViewOrder,
+                      public sproutfall::scene::title::TitleViewOrder {
 public:
-    explicit FakeViewScene(std::string k) : kind(std::move(k)) {}
+    explicit FakeViewScene(std::string k, std::function<void(const std::string&)> record = {})
+        : kind(std::move(k)), record_(std::move(record)) {}
+
+    void showWaitDialog() override { call("showWaitDialog"); }
+    void showFailDialog() override { call("showFailDialog"); }
+    void hideWaitDialog() override { call("hideWaitDialog"); }
+    void hideFailDialog() override { call("hideFailDialog"); }
+    void startLogoAnimation() override { call("startLogoAnimation"); }
+    void showId(const std::optional<std::string>& userId) override { call("showId(" + userId.value_or("null") + ")"); }
+
     std::string kind;
+
+private:
+    void call(const std::string& name) {
+        if (record_) record_(name);
+    }
+    std::function<void(const std::string&)> record_;
 };
 
 class FakeView : public lattix::core::GearHolderImpl, public sproutfall::context::View {
@@ -46,7 +69,7 @@ public:
     }
     std::shared_ptr<sproutfall::context::ViewSceneOrder> changeScene(const lattix::util::EnumValue& kind) override {
         trace.push_back("changeScene(" + kind.toString() + ")");
-        return std::make_shared<FakeViewScene>(kind.toString());
+        return std::make_shared<FakeViewScene>(kind.toString(), [this](const std::string& call) { step(call); });
     }
     std::string toString() const override { return "[object FakeView]"; }
 

@@ -80,6 +80,9 @@ void ClipweaveViewRendraInitialize::rendraRootInitialized() {
     uploadReady = true;
     auto texture = platform::gpu::Texture::fromBitmap(engine.device(), scene::battleReady::LoadingImage(0, 0).bitmap());
     splashCover = platform::gpu::Image::create(texture);
+    // A picture, not a control: a touch on it is the stage's, and stays the stage's when the
+    // cover is taken off while the finger is still down.
+    splashCover->setTouchable(false);
     splashCover->setPosition((480 - splashCover->width()) * 0.5, (800 - splashCover->height()) * 0.5);
     layer->addChild(splashCover);
     drawHandler();

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "fakes/ScriptedHttpRequestService.h"
 #include "fakes/ShellFixture.h"
 #include "lattix/core/GearReleasePool.h"
 #include "lattix/reproduce/LogPart.h"
@@ -21,6 +22,7 @@
 #include "sproutfall/context/CommonInput.h"
 #include "sproutfall/context/GlobalStatus.h"
 #include "sproutfall/context/Logic.h"
+#include "sproutfall/context/LogicScene.h"
 #include "sproutfall/context/Top.h"
 #include "sproutfall/save/RuntimeOneShotTimer.h"
 #include "sproutfall/save/SaveDataManagerImpl.h"
@@ -35,7 +37,10 @@ namespace {
 
 class ViewRootTest : public fakes::ShellFixture {
 protected:
+    // The sign-up's request is left unanswered, so that the start-up view stays as the view root
+    // left it and no logo comes onto the game layer.
     void start() {
+        config->httpRequestService = [] { return std::make_shared<fakes::ScriptedHttpRequestService>(); };
         startTree();
         view = std::dynamic_pointer_cast<ClipweaveView>(top->view);
     }
@@ -105,6 +110,7 @@ TEST_F(ViewRootTest, AssetSetsUploadOnePerFrameLevel1FirstThenTheLogicRecovers) 
     EXPECT_EQ(view->rendraInitialize, nullptr);
     // Every start-up node but the current one was removed; the cover went with the upload.
     EXPECT_EQ(view->gameLayer->numChildren(), 0);
+    EXPECT_EQ(top->logic->currentScene()->toString(), "[object SignupScene]");
     auto entries = logged();
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "Async(Context3DRecover)"), 1);
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "Instant(Context3DLost)"), 2);

@@ -125,10 +125,13 @@ TEST_F(ShellTest, SplashSeedsTheGeneratorAndLoadsTheSaveThroughRecordedInputs) {
     EXPECT_FALSE(top->globalStatus->reviewGuideDone);
     std::vector<std::string> logged;
     for (const auto& part : *top->reproduce->getRecordLog()->list) logged.push_back(part->logway->name() + " " + part->logway->param(0).toString().substr(0, 40));
-    EXPECT_EQ(logged.size(), 4u);
+    ASSERT_EQ(logged.size(), 5u);
     // FakeRuntime's platform random source gives 0.5.
     EXPECT_EQ(logged[2], "Instant RandomSeedCreated(1073741823)");
     EXPECT_THAT(logged[3], ::testing::StartsWith("Instant SaveDataLoadComplete("));
+    // The sign-up went on on the start-up view, answered by the offline service.
+    EXPECT_THAT(logged[4], ::testing::StartsWith("Instant SignupSucceed("));
+    EXPECT_THAT(view->trace, ::testing::IsSupersetOf({"showWaitDialog", "hideWaitDialog", "startLogoAnimation"}));
 }
 
 // A scene that records what the logic had done when its Deactive list ran.

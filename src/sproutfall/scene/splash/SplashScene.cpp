@@ -6,6 +6,8 @@
 #include "sproutfall/mission/StageClearStatus.h"
 #include "sproutfall/save/SaveDataText.h"
 #include "sproutfall/save/SaveDataVersion3.h"
+#include "sproutfall/scene/signup/SignupScene.h"
+#include "sproutfall/scene/splash/SplashSceneClipweaveView.h"
 #include "sproutfall/scene/splash/SplashSceneInput.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
 #include "sproutfall/util/PlatformContext.h"
@@ -24,10 +26,10 @@ LATTIX_GEAR_META_TABLE(SplashScene, context::LogicScene,
     M::redTapeHandler("viewInput", LogicSceneDispatcherKind::of(LogicSceneDispatcherKind::ViewInput),
                       SplashSceneInput::type(), &SplashScene::viewInput))
 
-std::function<std::shared_ptr<context::LogicScene>(std::shared_ptr<context::ViewSceneOrder>)> SplashScene::nextScene;
-
 void SplashScene::run() {
-    viewSceneOrder = changeViewScene(context::ViewSceneKind::of(context::ViewSceneKind::Splash));
+    viewSceneOrder = std::dynamic_pointer_cast<SplashViewOrder>(
+        changeViewScene(context::ViewSceneKind::of(context::ViewSceneKind::Splash)));
+    if (!viewSceneOrder) throw std::runtime_error("起動ビューがありません");
     std::weak_ptr<context::RandomSeedInitializer> seeds = randomSeedInitializer;
     util::PlatformContext::setTimeout(1, [seeds] {
         if (auto s = seeds.lock()) s->initialize();
@@ -47,7 +49,10 @@ void SplashScene::viewInput(const lattix::util::EnumValue& input) {
             auto stage20 = record->stageInfo->getStageStatus(stageSelect::SelectStage::of(stageSelect::SelectStage::Stage20Scene));
             globalStatus->reviewGuideDone = stage20 && stage20->clearStatus &&
                                             stage20->clearStatus->index() == mission::StageClearStatus::Cleared;
-            if (nextScene) logic->changeState(nextScene(viewSceneOrder), LATTIX_POS);
+            // The sign-up goes on on the same view.
+            logic->changeState(
+                std::make_shared<signup::SignupScene>(std::dynamic_pointer_cast<signup::SignupViewOrder>(viewSceneOrder)),
+                LATTIX_POS);
             break;
         }
         default:
