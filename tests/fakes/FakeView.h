@@ -10,6 +10,7 @@
 #include "lattix/core/GearHolderImpl.h"
 #include "sproutfall/context/CommonInput.h"
 #include "sproutfall/context/View.h"
+#include "sproutfall/scene/endCard/EndCardSceneViewOrder.h"
 #include "sproutfall/scene/logo/SplashLogoViewOrder.h"
 #include "sproutfall/scene/signup/SignupViewOrder.h"
 #include "sproutfall/scene/splash/SplashSceneClipweaveView.h"
@@ -20,7 +21,8 @@ namespace fakes {
 class FakeViewScene : public sproutfall::scene::splash::SplashViewOrder,
                       public sproutfall::scene::signup::SignupViewOrder,
                       public sproutfall::scene::logo::SplashLogoViewOrder,
-                      public sproutfall::scene::title::TitleViewOrder {
+                      public sproutfall::scene::title::TitleViewOrder,
+                      public sproutfall::scene::endCard::EndCardSceneViewOrder {
 public:
     explicit FakeViewScene(std::string k, std::function<void(const std::string&)> record = {})
         : kind(std::move(k)), record_(std::move(record)) {}
@@ -31,6 +33,7 @@ public:
     void hideFailDialog() override { call("hideFailDialog"); }
     void startLogoAnimation() override { call("startLogoAnimation"); }
     void showId(const std::optional<std::string>& userId) override { call("showId(" + userId.value_or("null") + ")"); }
+    void changeMC(const lattix::util::EnumValue& stage) override { call("changeMC(" + stage.name() + ")"); }
 
     std::string kind;
 
