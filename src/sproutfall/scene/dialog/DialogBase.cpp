@@ -72,10 +72,9 @@ void DialogBase::disableRendraUntilClose(std::shared_ptr<platform::gpu::DisplayO
 }
 
 void DialogBase::closeDialog() {
-    if (closed_) {
-        if (rendraLayer_) rendraLayer_->setTouchable(true);
-        return;
-    }
+    // Once only: a dialog closed by its owner's end and then by its own button (or the other way
+    // round) must not hand the GPU layer back to whatever screen holds it by then.
+    if (closed_) return;
     closed_ = true;
     // Held until the end: leaving the live list may be the last reference.
     auto self = shared_from_this();

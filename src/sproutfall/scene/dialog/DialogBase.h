@@ -56,8 +56,12 @@ protected:
     void start(std::function<void()> backKeyAction = {});
     // Closing: the button listeners go and the buttons are disposed, then the clip leaves its
     // layer, the GPU layer takes touches again, the dialog's handler goes and the screen's
-    // wakes. A second call only gives the GPU layer its touches back.
+    // wakes. A second call does nothing.
     void closeDialog();
+    // Gives the GPU layer that the dialog kept from touches its touches back.
+    void releaseRendra() {
+        if (rendraLayer_) rendraLayer_->setTouchable(true);
+    }
     // What a dialog takes off before the buttons go (the input dialog's focus).
     virtual void beforeClose() {}
     // Sets a text of the clip and gives it the dialog font.

@@ -14,7 +14,12 @@ public:
     static std::shared_ptr<WaitDialog> create(const std::string& title);
 
     // Takes the dialog away; called again, it only gives the GPU layer its touches back.
-    void close() { closeDialog(); }
+    void close() {
+        if (isClosed())
+            releaseRendra();
+        else
+            closeDialog();
+    }
 
     std::string toString() const override { return "[object WaitDialog]"; }
 

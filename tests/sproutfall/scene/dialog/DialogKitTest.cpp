@@ -83,6 +83,22 @@ TEST_F(DialogKit, TheWaitDialogSwallowsTheBackKeyUntilItsOwnerClosesIt) {
     EXPECT_TRUE(backKey()) << "with no active handler the key leaves the game";
 }
 
+TEST_F(DialogKit, AButtonDialogClosedAgainLeavesTheLayersAsTheNextScreenSetThem) {
+    // The owner's end closed it inside its own button's action; the button's own close after the
+    // action must not hand the GPU layer back while the next screen keeps it from touches.
+    std::shared_ptr<TwoButtonDialog> dialog;
+    dialog = TwoButtonDialog::create("確認", "よろしいですか？", [&] {
+        dialog->dispose();
+        rendraLayer->setTouchable(false);
+    });
+    dialog->disableRendraUntilClose(rendraLayer);
+    dialog->openOnLayer(flashLayer);
+    tap(*dialog->button1().buttonClip());
+    EXPECT_TRUE(dialog->isClosed());
+    EXPECT_FALSE(rendraLayer->touchable());
+    EXPECT_EQ(flashLayer->numChildren(), 0);
+}
+
 TEST_F(DialogKit, ADialogNobodyKeepsOrOpensStillTakesTheBackKeyThenGoes) {
     std::weak_ptr<OneButtonDialog> weak = OneButtonDialog::create("お知らせ", "メッセージ");
     ASSERT_FALSE(weak.expired()) << "a live dialog keeps itself";
