@@ -72,12 +72,16 @@ public:
     }
     std::shared_ptr<sproutfall::context::ViewSceneOrder> changeScene(const lattix::util::EnumValue& kind) override {
         trace.push_back("changeScene(" + kind.toString() + ")");
+        if (sceneFor)
+            if (auto scene = sceneFor(kind)) return scene;
         return std::make_shared<FakeViewScene>(kind.toString(), [this](const std::string& call) { step(call); });
     }
     std::string toString() const override { return "[object FakeView]"; }
 
     std::vector<std::string> trace;
     std::function<void(const std::string&)> onStep;
+    // The view scene to hand out for a kind; none: a FakeViewScene.
+    std::function<std::shared_ptr<sproutfall::context::ViewSceneOrder>(const lattix::util::EnumValue&)> sceneFor;
     std::shared_ptr<sproutfall::context::ViewToHook> hook;
     platform::gpu::SpritePtr context;
     bool deactiveLock = false;

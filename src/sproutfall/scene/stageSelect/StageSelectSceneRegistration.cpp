@@ -1,0 +1,15 @@
+// Makes the stage select known to the game: its inputs in the record log and the scene itself by
+// name, which the other screens and the back-navigation stack make it by.
+#include "sproutfall/scene/SceneRegistry.h"
+#include "sproutfall/scene/stageSelect/OpenGooglePlayFor.h"
+#include "sproutfall/scene/stageSelect/SelectStage.h"
+#include "sproutfall/scene/stageSelect/StageSelectScene.h"
+#include "sproutfall/scene/stageSelect/StageSelectSceneInput.h"
+
+SPROUTFALL_SCENE_REGISTRATION(StageSelect) {
+    using namespace sproutfall::scene::stageSelect;
+    registry.addRecordTypes([](auto& types) {
+        types.addEnum(StageSelectSceneInput::type()).addEnum(OpenGooglePlayFor::type()).addEnum(SelectStage::type());
+    });
+    registry.addScene<StageSelectScene>();
+}
