@@ -20,6 +20,7 @@
 #include "MenuPictures.h"
 #include "Painter.h"
 #include "SetChecker.h"
+#include "StageSelectPictures.h"
 #include "StandInPictures.h"
 #include "SymbolSink.h"
 #include "sound/SoundBank.h"
@@ -85,6 +86,8 @@ int build(const std::string& manifestPath, const std::string& outDir) {
     }
     for (auto& item : assetgen::StandInPictures::write((fs::path(outDir) / "pictures").string())) items.push_back(item);
     for (auto& item : assetgen::MenuPictures::write((fs::path(outDir) / "menus").string())) items.push_back(item);
+    for (auto& item : assetgen::StageSelectPictures::write((fs::path(outDir) / "pictures" / "stageSelect").string()))
+        items.push_back(item);
     for (auto& item : assetgen::SoundBank::write((fs::path(outDir) / "sounds").string())) items.push_back(item);
     for (auto& item : authoredClips(fs::path(manifestPath).parent_path() / "clips")) items.push_back(item);
     for (auto& item : items) item.second = fs::absolute(item.second).string();
