@@ -11,9 +11,9 @@ namespace sproutfall::scene::stageSelect {
 
 class ButtonSet {
 public:
-    ButtonSet(platform::gpu::ButtonPtr button, platform::gpu::SpritePtr detailSprite,
-              std::shared_ptr<const mission::StageDetail> data)
-        : button(std::move(button)), detailSprite(std::move(detailSprite)), data(std::move(data)) {}
+    ButtonSet(platform::gpu::ButtonPtr button_, platform::gpu::SpritePtr detailSprite_,
+              std::shared_ptr<const mission::StageDetail> data_)
+        : button(std::move(button_)), detailSprite(std::move(detailSprite_)), data(std::move(data_)) {}
 
     // The pressed look: the contents sink by (4, 4), only while the button takes touches.
     void callOnPressed() {

@@ -230,7 +230,8 @@ void StageSelectSceneClipweaveView::readyTextureAtlas(mission::StageInfo& stageI
         cell->setPosition(x, y);
         canvas->addChild(cell);
         atlasDescription_.push_back({numbered(ATLAS_DETAIL, k + 1),
-                                     {double(x), double(y), double(TEXTURE_TEXT_WIDTH), double(TEXTURE_TEXT_HEIGHT)}});
+                                     {double(x), double(y), double(TEXTURE_TEXT_WIDTH), double(TEXTURE_TEXT_HEIGHT)},
+                                     std::nullopt});
     }
     platform::gpu::BitmapDrawing::draw(device(), *atlasBitmap_, *canvas);
     canvas->dispose();
