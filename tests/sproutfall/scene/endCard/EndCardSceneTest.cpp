@@ -81,7 +81,8 @@ TEST_F(EndCardSceneTest, ATapCountsFromTheFortyFifthFrameStopsTheCardsSoundAndCl
     EXPECT_EQ(cardView()->playhead, 45);
     EXPECT_TRUE(tapLeads());
     EXPECT_THAT(runtime.recordedAudio().stops, ::testing::ElementsAre(sound(SeKind::EndCard)));
-    EXPECT_THAT(played(), ::testing::ElementsAre(sound(SeKind::EndCard), sound(SeKind::Button01)));
+    // The click, then the stage select's music once it has started.
+    EXPECT_THAT(played(), ::testing::ElementsAre(sound(SeKind::EndCard), sound(SeKind::Button01), sound(SeKind::BgmMenu)));
 }
 
 TEST_F(EndCardSceneTest, ItHoldsItsLastFrameAndATapLongAfterStillLeads) {
