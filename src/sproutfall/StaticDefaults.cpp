@@ -5,3 +5,32 @@
 //
 // Values that depend on the run (the build profile, the version) are set by
 // Sproutfall::setStaticDefaults instead.
+
+#include "sproutfall/util/BattleConstant.h"
+
+namespace sproutfall {
+
+namespace {
+// The numbers that others are worked out from, so that every value here is fixed before any
+// code runs.
+constexpr double kPlayerY = 600;
+constexpr double kAggerY = 550;
+}  // namespace
+
+const double util::BattleConstant::STAGE_W = 480;
+const double util::BattleConstant::STAGE_H = 800;
+const platform::geom::Point util::BattleConstant::PLAYER_POINT = {240, kPlayerY};
+const double util::BattleConstant::TOWER_A_X = 50;
+const double util::BattleConstant::TOWER_B_X = 150;
+const double util::BattleConstant::TOWER_C_X = 330;
+const double util::BattleConstant::TOWER_D_X = 430;
+const double util::BattleConstant::WALL_L = 20;
+const double util::BattleConstant::WALL_R = 460;
+const double util::BattleConstant::WALL_BACK = 100;
+const double util::BattleConstant::AGGER_Y = kAggerY;
+const double util::BattleConstant::SIGHTER_ON_Y = kAggerY - 150;
+const double util::BattleConstant::BUMPER_W = 100;
+const double util::BattleConstant::BUMPER_H = 300;
+const double util::BattleConstant::SHOT_BUTTON_R = 45;
+
+}  // namespace sproutfall
