@@ -6,6 +6,7 @@
 // Values that depend on the run (the build profile, the version) are set by
 // Sproutfall::setStaticDefaults instead.
 
+#include "sproutfall/scene/battle/BattleScene.h"
 #include "sproutfall/util/BattleConstant.h"
 
 namespace sproutfall {
@@ -32,5 +33,7 @@ const double util::BattleConstant::SIGHTER_ON_Y = kAggerY - 150;
 const double util::BattleConstant::BUMPER_W = 100;
 const double util::BattleConstant::BUMPER_H = 300;
 const double util::BattleConstant::SHOT_BUTTON_R = 45;
+
+const double scene::battle::BattleScene::PRIORITY_SUB_ENEMY_Y = kAggerY - 200;
 
 }  // namespace sproutfall

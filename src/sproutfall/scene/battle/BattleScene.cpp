@@ -1,0 +1,766 @@
+#include "sproutfall/scene/battle/BattleScene.h"
+
+#include <stdexcept>
+
+#include "lattix/core/GearDiffuseTool.h"
+#include "logging/Note.h"
+#include "platform/random/MersenneTwister.h"
+#include "sproutfall/context/GlobalStatus.h"
+#include "sproutfall/context/Logic.h"
+#include "sproutfall/context/ViewSceneKind.h"
+#include "sproutfall/device/BackKeyAction.h"
+#include "sproutfall/feedback/FeedbackContainer.h"
+#include "sproutfall/mission/SelectStageUtil.h"
+#include "sproutfall/save/SaveDataVersion3.h"
+#include "sproutfall/scene/battle/BattleSceneViewOrder.h"
+#include "sproutfall/scene/battle/attack/Bullet.h"
+#include "sproutfall/scene/battle/attack/BulletFactory.h"
+#include "sproutfall/scene/battle/attack/Explosion.h"
+#include "sproutfall/scene/battle/attack/ExplosionFactory.h"
+#include "sproutfall/scene/battle/attack/FlickAttack.h"
+#include "sproutfall/scene/battle/attack/LineOfFire.h"
+#include "sproutfall/scene/battle/effect/BattleStartAnime.h"
+#include "sproutfall/scene/battle/effect/ComboEffect.h"
+#include "sproutfall/scene/battle/effect/CutinAnime.h"
+#include "sproutfall/scene/battle/effect/EffectObject.h"
+#include "sproutfall/scene/battle/effect/EnemyBlood.h"
+#include "sproutfall/scene/battle/effect/EnemyPart.h"
+#include "sproutfall/scene/battle/effect/Player.h"
+#include "sproutfall/scene/battle/effect/SighterEffect.h"
+#include "sproutfall/scene/battle/enemy/Boss.h"
+#include "sproutfall/scene/battle/enemy/BossRomanesca.h"
+#include "sproutfall/scene/battle/enemy/EnemyBean.h"
+#include "sproutfall/scene/battle/enemy/EnemyBlock.h"
+#include "sproutfall/scene/battle/enemy/EnemyBomb.h"
+#include "sproutfall/scene/battle/enemy/EnemyNasu.h"
+#include "sproutfall/scene/battle/enemy/EnemyNururi.h"
+#include "sproutfall/scene/battle/enemy/EnemyOnion.h"
+#include "sproutfall/scene/battle/enemy/EnemyPaprika.h"
+#include "sproutfall/scene/battle/enemy/EnemyPepper.h"
+#include "sproutfall/scene/battle/enemy/EnemyPumpkin.h"
+#include "sproutfall/scene/battle/enemy/EnemyTomato.h"
+#include "sproutfall/scene/battle/enemy/SubEnemy.h"
+#include "sproutfall/scene/battle/stage/EnemyCreate.h"
+#include "sproutfall/scene/battle/system/Combo.h"
+#include "sproutfall/scene/battle/system/GameOverClass.h"
+#include "sproutfall/scene/battle/system/GameScore.h"
+#include "sproutfall/scene/battle/system/TimeCount.h"
+#include "sproutfall/scene/battle/tower/Tower.h"
+#include "sproutfall/scene/battle/ui/BossGauge.h"
+#include "sproutfall/scene/battle/ui/ShotButton.h"
+#include "sproutfall/scene/challenge/date/ChallengeList2.h"
+#include "sproutfall/scene/gameResult/EndlessGameEndScene.h"
+#include "sproutfall/scene/gameResult/GameClearScene.h"
+#include "sproutfall/scene/gameResult/GameOverScene.h"
+#include "sproutfall/scene/powerUp/data/VillageStatusImpl.h"
+#include "sproutfall/scene/stageSelect/SelectStage.h"
+#include "sproutfall/util/SeKind.h"
+#include "sproutfall/util/SoundManager.h"
+
+namespace sproutfall::scene::battle {
+
+using attack::Bullet;
+using attack::Explosion;
+using attack::ExplosionPhase;
+using effect::EffectObject;
+using enemy::EnemyBlockStateKind;
+using enemy::EnemyBombStateKind;
+using enemy::EnemyClassKind;
+using enemy::EnemyCreateInstance;
+using enemy::EnemyStateKind;
+using platform::geom::Point;
+using stageSelect::SelectStage;
+using system::GameOverKind;
+using util::SeKind;
+
+BattleScene::BattleScene(const lattix::util::EnumValue& selectStage) : BattleSceneParent(selectStage) {}
+
+void BattleScene::diffusible(lattix::core::GearDiffuseTool& tool) {
+    tool.diffuse<BattleSceneParent>(sharedAs<BattleSceneParent>());
+    auto view = changeViewScene(context::ViewSceneKind::battleScene(feedbackContainer->getLogicClipVo()));
+    viewSceneOrder = std::dynamic_pointer_cast<BattleSceneViewOrder>(view);
+    if (!viewSceneOrder) throw std::runtime_error("バトルのビューシーンではありません: " + toString());
+    tool.diffuse<BattleSceneViewOrder>(viewSceneOrder);
+}
+
+void BattleScene::run() {
+    mersenne = gear.absorb<platform::random::MersenneTwister>(LATTIX_POS);
+    gear.releaseTask([this] { mersenne = nullptr; });
+
+    std::weak_ptr<BattleScene> self = sharedAs<BattleScene>();
+    backKeyAction = std::make_shared<device::BackKeyAction>([self] {
+        if (auto scene = self.lock()) scene->battlePause();
+    });
+    auto backKey = backKeyAction;
+    gear.disposeTask([backKey] { backKey->dispose(); }, LATTIX_POS);
+
+    mouseClick = false;
+    firstMouseClickPoint = false;
+    mousePoint = {0, 0};
+
+    challengeListPeek = globalStatus->saveData->challengeList;
+
+    gameOver = std::make_shared<system::GameOverClass>();
+    gear.addChild(gameOver, LATTIX_POS);
+    combo = std::make_shared<system::Combo>();
+    gear.addChild(combo, LATTIX_POS);
+    gameScore = std::make_shared<system::GameScore>();
+    gear.addChild(gameScore, LATTIX_POS);
+    timeCount = std::make_shared<system::TimeCount>();
+    gear.addChild(timeCount, LATTIX_POS);
+
+    const bool endless = mission::SelectStageUtil::isEndless(selectStage);
+    timeCount->setViewOrder(viewSceneOrder->addTimeCount(
+        timeCount, endless ? system::TimeCountViewPattern::Kill : system::TimeCountViewPattern::Time));
+
+    bossMode = false;
+    exMode = false;
+    endlessMode = false;
+    allExplosion = false;
+
+    // The three boss stages start their music when the start animation ends.
+    const SelectStage::Index stage = SelectStage::indexOf(selectStage);
+    if (endless) {
+        soundManager->bgmRequest(SeKind::of(SeKind::BgmBoss));
+    } else if (stage != SelectStage::Stage10Scene && stage != SelectStage::Stage20Scene &&
+               stage != SelectStage::ExStage5Scene) {
+        soundManager->bgmRequest(SeKind::of(SeKind::BgmBattle));
+    }
+
+    screenShakesReat = 0;
+
+    startAnimeScene = true;
+    startAnime = std::make_shared<effect::BattleStartAnime>();
+    gear.addChild(startAnime, LATTIX_POS);
+    viewSceneOrder->addStartAnime(startAnime);
+
+    const auto villageStatus = globalStatus->saveData->villageStatus;
+    lineOfFire = std::make_shared<attack::LineOfFire>(villageStatus, tutorialFlag);
+    gear.addChild(lineOfFire, LATTIX_POS);
+    viewSceneOrder->addLineOfFire(lineOfFire, lineOfFire);
+
+    shotButton = std::make_shared<ui::ShotButton>();
+    gear.addChild(shotButton, LATTIX_POS);
+    viewSceneOrder->addShotButton(shotButton, shotButton);
+
+    player = std::make_shared<effect::Player>();
+    gear.addChild(player, LATTIX_POS);
+    player->setViewOrder(viewSceneOrder->addPlayer(player, player));
+
+    bossGauge = std::make_shared<ui::BossGauge>();
+    gear.addChild(bossGauge, LATTIX_POS);
+    viewSceneOrder->addBossGauge(bossGauge, bossGauge);
+
+    flickAttack = std::make_shared<attack::FlickAttack>(villageStatus->getPlayerGrenadeEnabled());
+    gear.addChild(flickAttack, LATTIX_POS);
+    flickAttack->setViewOrder(viewSceneOrder->addFlickAttack(flickAttack, flickAttack));
+
+    const std::vector<bool>& placed = villageStatus->getVillagerPlaced();
+    for (size_t slot = 0; slot < towerList.size(); ++slot) {
+        towerList[slot] =
+            slot < placed.size() && placed[slot]
+                ? std::make_shared<tower::Tower>(tower::TowerKind::LightBowgun, int32_t(slot), villageStatus)
+                : nullptr;
+    }
+    for (const auto& post : towerList) {
+        if (post) addTowerView(post);
+    }
+
+    effectList = context::LoopVector<EffectObject>(EFFECT_MAX_NUM);
+    effectKeepList.clear();
+    comboEffectList = context::LoopVecterTurn<EffectObject>(COMBO_EFFECT_MAX_NUM);
+    sighterEffectList = context::LoopVector<effect::SighterEffect>(SIGHTER_EFFECT_MAX_NUM);
+    tapEffectList = context::LoopVector<EffectObject>(TAP_EFFECT_MAX_NUM);
+    bulletList = context::LoopVector<Bullet>(BULLET_MAX_NUM);
+    bulletFactory = std::make_shared<attack::BulletFactory>(villageStatus, tutorialFlag);
+    explosionList = context::LoopVector<Explosion>(EXPLOSION_MAX_NUM);
+    explosionFactory = std::make_shared<attack::ExplosionFactory>(villageStatus);
+    enemyList = context::LoopVector<enemy::Enemy>(ENEMY_MAX_NUM);
+    screenEnemy = 0;
+    enemyNururi = std::make_shared<enemy::EnemyNururi>();
+    enemyCreate = std::make_shared<stage::EnemyCreate>(selectStage);
+    gear.addChild(enemyCreate, LATTIX_POS);
+    subEnemyList = context::LoopVector<enemy::SubEnemy>(SUB_ENEMY_MAX_NUM);
+    enemyBlockList = context::LoopVector<enemy::EnemyBlock>(ENEMY_BLOCK_MAX_NUM);
+    bossList = context::LoopVector<enemy::Boss>(BOSS_MAX_NUM);
+    enemyPartList = context::LoopVector<effect::EnemyPart>(ENEMY_PART_MAX_NUM);
+    enemyBloodList = context::LoopVector<effect::EnemyBlood>(ENEMY_BLOOD_MAX_NUM);
+
+    challengeListUpdateCount = CHALLENGE_LIST_UPDATE_COUNT_MAX;
+    endlessStageNowHunt = 0;
+    endlessStageNowScore = 0;
+}
+
+void BattleScene::update() {
+    if (!isPlaying) {
+        // The view forgets its clock reading while paused; a report that slipped in is dropped too.
+        lowQualityRequest = false;
+        return;
+    }
+
+    if (gameOver->isGameEnd() && gameOver->update()) {
+        changeResultScene();
+        return;
+    }
+
+    if (lowQualityRequest) {
+        lowQualityRequest = false;
+        lowQuality = true;
+        viewSceneOrder->switchLowQuality();
+    }
+
+    if (startAnimeScene) {
+        auto anime = startAnime;
+        anime->update(mouseClick);
+        soundManager->reset();
+        return;
+    }
+    if (cutinAnimeScene) {
+        auto cutin = cutinAnime;
+        cutin->update();
+        soundManager->reset();
+        return;
+    }
+
+    lineOfFire->update(mousePoint, mouseClick, gameOver->gameOverKind, firstMouseClickPoint);
+    shotButton->update(mousePoint, mouseClick, firstMouseClickPoint);
+    player->update(mouseClick, lineOfFire->angle, lineOfFire->playerBulletReloadState, firstMouseClickPoint);
+    flickAttack->update();
+    bossGauge->update();
+
+    for (const auto& post : towerList) {
+        if (post) post->update();
+    }
+    for (const auto& post : towerList) {
+        if (post) checkTowerR(post);
+    }
+
+    if (!frameSpawn()) return;
+    frameMoves();
+    frameSpawnRequests();
+    frameEffects();
+    frameAttackPass();
+    frameDeaths();
+    frameKeptEffects();
+    combo->comboTimeUpdate();
+    frameAttackEnds();
+    frameLifeCounts();
+    frameRemovals();
+    soundManager->reset();
+    calcScreenShakes();
+    frameChallenges();
+    gameScore->update();
+    timeCount->update();
+    if (enemyCreate->stageStateKind == stage::StageStateKind::KillOff) callGameOver(GameOverKind::GameClear);
+}
+
+void BattleScene::changeResultScene() {
+    std::shared_ptr<context::LogicScene> next;
+    if (gameOver->gameOverKind == GameOverKind::GameClear) {
+        next =
+            std::make_shared<gameResult::GameClearScene>(viewSceneOrder, gameScore->playCount, gameScore->stageScore,
+                                                         gameScore->bonusScore, gameScore->playCountNorm, selectStage);
+    } else if (endlessMode) {
+        next = std::make_shared<gameResult::EndlessGameEndScene>(selectStage, viewSceneOrder, endlessStageNowScore,
+                                                                 endlessStageNowHunt, gameScore->bonusScore);
+    } else {
+        next = std::make_shared<gameResult::GameOverScene>(viewSceneOrder, gameScore->playCount, gameScore->stageScore,
+                                                           gameScore->playScore, gameScore->bonusScore,
+                                                           gameScore->playCountNorm, selectStage);
+    }
+    logic->changeState(next, LATTIX_POS);
+}
+
+bool BattleScene::frameSpawn() {
+    if (saveGroundCount > 0) {
+        --saveGroundCount;
+        return true;
+    }
+    enemyCreate->progressCreateCount(screenEnemy);
+    const stage::EnemyCreate::PlanList* plans = enemyCreate->nowCountEnemy();
+    if (plans)
+        enemyPlanList.assign(plans->begin(), plans->end());
+    else
+        enemyPlanList.clear();
+    for (const auto& plan : enemyPlanList) {
+        if (plan->kind == EnemyClassKind::Bamboo) {
+            if (enemyBlockList.checkLengthOver()) return false;
+            createEnemyBamboo(plan);
+            continue;
+        }
+        if (enemyList.checkLengthOver() || subEnemyList.checkLengthOver()) return false;
+        switch (plan->kind) {
+            case EnemyClassKind::Tomato: createEnemyAndBomb(createEnemyTomato(plan)); break;
+            case EnemyClassKind::Pumpkin: createEnemyAndBomb(createEnemyPumpkin(plan)); break;
+            case EnemyClassKind::Pepper: createEnemyAndBomb(createEnemyPepper(plan)); break;
+            case EnemyClassKind::Onion: createEnemyAndBomb(createEnemyOnion(plan)); break;
+            case EnemyClassKind::Bean: createEnemyAndBomb(createEnemyBean(plan)); break;
+            case EnemyClassKind::Nasu: createEnemyAndBomb(createEnemyNasu(plan)); break;
+            case EnemyClassKind::Paprika: createEnemyAndBomb(createEnemyPaprika(plan)); break;
+            case EnemyClassKind::Romanesca: createBossRomanesca(); break;
+            default: throw std::runtime_error("未定義");
+        }
+    }
+    return true;
+}
+
+void BattleScene::frameMoves() {
+    bulletList.loop([](const std::shared_ptr<Bullet>& bullet) { bullet->move(); });
+    explosionList.loop([](const std::shared_ptr<Explosion>& explosion) { explosion->move(); });
+    enemyList.loop([this](const std::shared_ptr<enemy::Enemy>& enemy) {
+        if (enemy->state == EnemyStateKind::Damage) enemyNururi->nururi(enemy, enemyList);
+        enemy->update();
+    });
+    subEnemyList.loop([](const std::shared_ptr<enemy::SubEnemy>& subEnemy) {
+        subEnemy->update();
+        subEnemy->sighterEffect->update(subEnemy->getHitAreaPoint(), subEnemy->hitR);
+    });
+    bossList.loop([this](const std::shared_ptr<enemy::Boss>& boss) {
+        if (enemyCreate->thisFormationFlag()) boss->formationStop();
+        boss->update();
+    });
+    enemyBlockList.loop([this](const std::shared_ptr<enemy::EnemyBlock>& block) {
+        block->update();
+        if (block->state == EnemyBlockStateKind::CorpseReady) {
+            createEnemyPart(block->point, block->hitPoint, block->partPoint, block->explosionR, block->partCount,
+                            block->partSize, block->partWeight, block->kind);
+            createEnemyBlood(block->hitR, block->point, block->partPoint, block->kind);
+            block->checkThisCorpse();
+        } else if (endlessMode && block->state == EnemyBlockStateKind::Normal) {
+            block->checkThisRetireEndless();
+        } else if ((enemyCreate->labelStartFlag || enemyCreate->bossLabelStartFlag) &&
+                   block->state == EnemyBlockStateKind::Normal) {
+            block->checkThisRetire();
+        }
+    });
+}
+
+void BattleScene::frameSpawnRequests() {
+    enemyList.loop([this](const std::shared_ptr<enemy::Enemy>& enemy) {
+        switch (enemy->createInstans) {
+            case EnemyCreateInstance::No: return;
+            case EnemyCreateInstance::Part:
+                createEnemyPart(enemy->point, enemy->hitPoint, enemy->partPoint, enemy->explosionR * 0.5,
+                                enemy->partCount, enemy->partSize, enemy->partWeight, enemy->kind);
+                break;
+            case EnemyCreateInstance::Blood:
+                createEnemyBlood(enemy->hitR, enemy->point, enemy->partPoint, enemy->kind);
+                break;
+            case EnemyCreateInstance::EnemyShotArc: createEnemyShot(enemy); break;
+            case EnemyCreateInstance::MiniBean: createEnemyMiniBeans(enemy); break;
+        }
+        enemy->enemyCreateInstanceEnd();
+    });
+    bossList.loop([this](const std::shared_ptr<enemy::Boss>& boss) {
+        if (boss->createInstans == enemy::BossCreateInstance::No) return;
+        createBossShot(boss);
+        boss->bossCreateInstanceEnd();
+    });
+}
+
+void BattleScene::frameEffects() {
+    effectList.loop([](const std::shared_ptr<EffectObject>& effect) { effect->update(); });
+    comboEffectList.loop([](const std::shared_ptr<EffectObject>& caption) { caption->update(); });
+    tapEffectList.loop([](const std::shared_ptr<EffectObject>& effect) { effect->update(); });
+    enemyPartList.loop([](const std::shared_ptr<effect::EnemyPart>& part) { part->move(); });
+    enemyBloodList.loop([](const std::shared_ptr<effect::EnemyBlood>& blood) { blood->update(); });
+}
+
+void BattleScene::frameAttackPass() {
+    bulletList.loop([this](const std::shared_ptr<Bullet>& bullet) { a1(bullet->getAttackArea()); });
+    explosionList.loop([this](const std::shared_ptr<Explosion>& explosion) {
+        if (explosion->phase == ExplosionPhase::Normal) a1(explosion->getAttackArea());
+    });
+}
+
+void BattleScene::frameDeaths() {
+    enemyList.loop([this](const std::shared_ptr<enemy::Enemy>& enemy) {
+        // An eggplant that walked off the far side takes its bomb with it: no parts, no kill.
+        if (enemy->kind == EnemyClassKind::Nasu && enemy->state == EnemyStateKind::ForceDelete) {
+            if (enemy->possessionBomb) removeSubEnemy(enemy->possessionBomb);
+            removeEnemy(enemy);
+            return;
+        }
+        const bool blownUp = (enemy->state == EnemyStateKind::Explosion || enemy->state == EnemyStateKind::Shoot) &&
+                             enemy->possessionBomb && enemy->possessionBomb->state == EnemyBombStateKind::Remove;
+        if (blownUp || enemy->state == EnemyStateKind::ForceDelete) {
+            createEnemyPart(enemy->point, enemy->hitPoint, enemy->partPoint, enemy->explosionR, enemy->partCount,
+                            enemy->partSize, enemy->partWeight, enemy->kind);
+            createEnemyBlood(enemy->hitR, enemy->point, enemy->partPoint, enemy->kind);
+            enemy->checkThisRemove();
+        }
+    });
+    subEnemyList.loop([this](const std::shared_ptr<enemy::SubEnemy>& subEnemy) {
+        if (subEnemy->kind != enemy::SubEnemyClassKind::Bomb) return;
+        auto* bomb = dynamic_cast<enemy::EnemyBomb*>(subEnemy.get());
+        if (!bomb || bomb->state != EnemyBombStateKind::Remove) return;
+        removeSubEnemy(subEnemy);
+        if (bomb->allExplosion) {
+            allExplosionStart(bomb->getHitAreaPoint());
+        } else {
+            createExplosion(explosionFactory->createNormalExplosion(bomb->explosionR, bomb->getHitAreaPoint()));
+            screenShakesComparison(bomb->explosionR * 0.2);
+        }
+    });
+    bossList.loop([this](const std::shared_ptr<enemy::Boss>& boss) {
+        const bool fighting =
+            boss->state == enemy::BossStateKind::Normal || boss->state == enemy::BossStateKind::Damage;
+        if (!fighting || boss->bossStamina > 0) return;
+        createEnemyBlood(boss->hitR * 0.7, boss->point, boss->partPoint, boss->kind);
+        boss->checkThisRemove();
+    });
+}
+
+void BattleScene::frameKeptEffects() {
+    // By position: an effect queued while the queue is served is created in the same pass. The
+    // queue keeps its storage from frame to frame.
+    for (size_t i = 0; i < effectKeepList.size(); ++i) {
+        auto effect = effectKeepList[i];
+        createEffectObject(effect);
+    }
+    effectKeepList.clear();
+}
+
+void BattleScene::frameAttackEnds() {
+    // Bullets test their removal before counting their disappearance, explosions after.
+    bulletList.loop([this](const std::shared_ptr<Bullet>& bullet) {
+        bullet->checkHitRemove();
+        if (bullet->needRemove()) {
+            if (auto kind = bullet->getBulletForExplosion()) createBulletForExplosion(bullet->point, *kind);
+            removeBullet(bullet);
+        }
+        bullet->disappearProgress();
+    });
+    explosionList.loop([this](const std::shared_ptr<Explosion>& explosion) {
+        explosion->checkHitRemove();
+        explosion->disappearProgress();
+        if (explosion->needRemove()) removeExplosion(explosion);
+    });
+}
+
+void BattleScene::frameLifeCounts() {
+    bulletList.loop([this](const std::shared_ptr<Bullet>& bullet) { a2(bullet->getAttackArea()); });
+    explosionList.loop([this](const std::shared_ptr<Explosion>& explosion) {
+        if (explosion->phase == ExplosionPhase::Normal) a2(explosion->getAttackArea());
+    });
+}
+
+void BattleScene::frameRemovals() {
+    enemyList.loop([this](const std::shared_ptr<enemy::Enemy>& enemy) {
+        if (enemy->state == EnemyStateKind::Remove) removeEnemy(enemy);
+    });
+    subEnemyList.loop([this](const std::shared_ptr<enemy::SubEnemy>& subEnemy) {
+        if (subEnemy->isRemove()) removeSubEnemy(subEnemy);
+    });
+    enemyBlockList.loop([this](const std::shared_ptr<enemy::EnemyBlock>& block) {
+        if (block->state == EnemyBlockStateKind::Remove) removeEnemyBlock(block);
+    });
+    bossList.loop([this](const std::shared_ptr<enemy::Boss>& boss) {
+        if (boss->state != enemy::BossStateKind::Remove) return;
+        createEnemyPart(boss->point, boss->hitPoint, boss->partPoint, 140, boss->partCount, boss->partSize,
+                        boss->partWeight, boss->kind);
+        removeBoss(boss);
+    });
+    effectList.loop([this](const std::shared_ptr<EffectObject>& effect) {
+        if (effect->flagFallGround) removeEffectObject(effect);
+    });
+    comboEffectList.loop([this](const std::shared_ptr<EffectObject>& caption) {
+        if (caption->flagFallGround) removeComboEffectObject(caption);
+    });
+    tapEffectList.loop([this](const std::shared_ptr<EffectObject>& effect) {
+        if (effect->flagFallGround) removeTapEffectObject(effect);
+    });
+    enemyPartList.loop([this](const std::shared_ptr<effect::EnemyPart>& part) {
+        if (part->flagFallGround) removeEnemyPart(part);
+    });
+    enemyBloodList.loop([this](const std::shared_ptr<effect::EnemyBlood>& blood) {
+        if (blood->flagFallGround) removeEnemyBlood(blood);
+    });
+}
+
+void BattleScene::frameChallenges() {
+    if (challengeListUpdateCount <= 0) {
+        challengeListPeek->battleSceneChallengeListUpdate();
+        challengeListUpdateCount = CHALLENGE_LIST_UPDATE_COUNT_MAX;
+    } else {
+        --challengeListUpdateCount;
+    }
+}
+
+void BattleScene::screenShakesComparison(double strength) {
+    if (screenShakesReat < strength) screenShakesReat = strength;
+}
+
+void BattleScene::calcScreenShakes() {
+    if (screenShakesReat == 0) return;
+    screenShakesReat *= 0.6;
+    if (screenShakesReat < 1) {
+        // The last offset sent stays in place until the next shake.
+        screenShakesReat = 0;
+        return;
+    }
+    const double r = mersenne->nextReal();
+    viewSceneOrder->screenShakesView({screenShakesReat * r, screenShakesReat - screenShakesReat * r});
+}
+
+bool BattleScene::lowQualityStage() const {
+    const SelectStage::Index stage = SelectStage::indexOf(selectStage);
+    return (stage >= SelectStage::ExStage1Scene && stage <= SelectStage::ExStage5Scene) ||
+           stage == SelectStage::StageEndless2;
+}
+
+void BattleScene::inputLowQuality() {
+    if (lowQualityStage()) lowQualityRequest = true;
+}
+
+// Comes with the battle input: aiming, the rifle shot and the grenade throw.
+void BattleScene::inputMouseDown(const Point&) {}
+void BattleScene::inputMouseDrag(const Point&) {}
+void BattleScene::inputMouseUp() {}
+// Comes with the battle input: the pause window, quitting to the stage select and the pause share.
+void BattleScene::battlePause() {}
+void BattleScene::battleResume() {}
+void BattleScene::battleQuitGame() {}
+void BattleScene::pauseShare() {}
+
+void BattleScene::callGameOver(GameOverKind::Index kind) {
+    if (gameOver->isGameEnd()) return;
+    if (kind == GameOverKind::GameClear)
+        gameOver->gameClearRequest();
+    else if (kind == GameOverKind::GameOver)
+        gameOver->gameOverRequest();
+    else
+        return;
+    gameScore->calcStageClearScore(kind);
+}
+
+void BattleScene::passChangeFormation(const std::shared_ptr<enemy::Boss>& boss) {
+    enemyCreate->getChangeFormation(boss);
+}
+
+// Comes with the deaths and the village blast: the finale's effects, blast, shake and clear.
+void BattleScene::allExplosionStart(const Point&) {}
+// Comes with the deaths and the village blast: the village blast's sound, effects and debris.
+void BattleScene::aggerExplosionEvent(const Point&) {}
+
+// Comes with the hit resolution.
+void BattleScene::a1(const std::shared_ptr<attack::AttackArea>&) {}
+
+void BattleScene::a2(const std::shared_ptr<attack::AttackArea>& attack) { attack->lifeCountDecrement(); }
+
+void BattleScene::addTowerView(const std::shared_ptr<tower::Tower>& post) {
+    gear.addChild(post, LATTIX_POS);
+    post->setViewOrder(viewSceneOrder->addTower(post, post));
+}
+
+// Comes with the villager posts: choosing a target, the aim jitter and the firing rule.
+void BattleScene::checkTowerR(const std::shared_ptr<tower::Tower>&) {}
+
+void BattleScene::createEffectObject(const std::shared_ptr<EffectObject>& effect) {
+    if (effectList.checkLengthOver()) return;
+    gear.addChild(effect, LATTIX_POS);
+    effectList.set(effect);
+}
+
+void BattleScene::createComboEffectObject(const std::shared_ptr<EffectObject>& caption) {
+    gear.addChild(caption, LATTIX_POS);
+    if (!comboEffectList.set(caption)) return;
+    // A full ring gives up the caption after the cursor for the new one.
+    comboEffectList.nextIndex();
+    if (auto old = comboEffectList.vector[size_t(comboEffectList.index)]) removeComboEffectObject(old);
+    comboEffectList.setOverWrite(caption);
+}
+
+void BattleScene::createTapEffectObject(const std::shared_ptr<EffectObject>& effect) {
+    if (tapEffectList.checkLengthOver()) return;
+    gear.addChild(effect, LATTIX_POS);
+    tapEffectList.set(effect);
+}
+
+void BattleScene::createSighterEffect(const std::shared_ptr<effect::SighterEffect>& marker) {
+    if (sighterEffectList.checkLengthOver()) return;
+    gear.addChild(marker, LATTIX_POS);
+    sighterEffectList.set(marker);
+}
+
+void BattleScene::createBullet(const std::shared_ptr<Bullet>& bullet) {
+    if (bulletList.checkLengthOver()) return;
+    gear.addChild(bullet, LATTIX_POS);
+    bulletList.set(bullet);
+}
+
+void BattleScene::createExplosion(const std::shared_ptr<Explosion>& explosion) {
+    if (explosionList.checkLengthOver()) return;
+    gear.addChild(explosion, LATTIX_POS);
+    explosionList.set(explosion);
+}
+
+// Comes with the explosions: the grenade's stun blast where it ends.
+void BattleScene::createBulletForExplosion(const Point&, attack::BulletForExplosionKind::Index) {}
+
+std::shared_ptr<enemy::Enemy> BattleScene::addEnemy(const std::shared_ptr<enemy::Enemy>& enemy) {
+    gear.addChild(enemy, LATTIX_POS);
+    enemy->setViewOrder(viewSceneOrder->addEnemy(enemy, enemy));
+    enemy->startAiState();
+    ++screenEnemy;
+    enemyList.set(enemy);
+    return enemy;
+}
+
+std::shared_ptr<enemy::Enemy> BattleScene::createEnemyTomato(const std::shared_ptr<stage::EnemyPlan>& plan) {
+    return addEnemy(std::make_shared<enemy::EnemyTomato>(plan));
+}
+std::shared_ptr<enemy::Enemy> BattleScene::createEnemyPumpkin(const std::shared_ptr<stage::EnemyPlan>& plan) {
+    return addEnemy(std::make_shared<enemy::EnemyPumpkin>(plan));
+}
+std::shared_ptr<enemy::Enemy> BattleScene::createEnemyPepper(const std::shared_ptr<stage::EnemyPlan>& plan) {
+    return addEnemy(std::make_shared<enemy::EnemyPepper>(plan));
+}
+std::shared_ptr<enemy::Enemy> BattleScene::createEnemyOnion(const std::shared_ptr<stage::EnemyPlan>& plan) {
+    return addEnemy(std::make_shared<enemy::EnemyOnion>(plan));
+}
+std::shared_ptr<enemy::Enemy> BattleScene::createEnemyBean(const std::shared_ptr<stage::EnemyPlan>& plan) {
+    return addEnemy(std::make_shared<enemy::EnemyBean>(plan));
+}
+std::shared_ptr<enemy::Enemy> BattleScene::createEnemyNasu(const std::shared_ptr<stage::EnemyPlan>& plan) {
+    return addEnemy(std::make_shared<enemy::EnemyNasu>(plan));
+}
+std::shared_ptr<enemy::Enemy> BattleScene::createEnemyPaprika(const std::shared_ptr<stage::EnemyPlan>& plan) {
+    return addEnemy(std::make_shared<enemy::EnemyPaprika>(plan));
+}
+
+void BattleScene::createEnemyAndBomb(const std::shared_ptr<enemy::Enemy>& enemy) { createEnemyBomb(enemy); }
+
+void BattleScene::createEnemyBomb(const std::shared_ptr<enemy::Enemy>& enemy) {
+    auto bomb = std::make_shared<enemy::EnemyBomb>(enemy);
+    gear.addChild(bomb, LATTIX_POS);
+    bomb->setViewOrder(viewSceneOrder->addSubEnemy(bomb, bomb));
+    subEnemyList.set(bomb);
+    enemy->getBomb(bomb);
+    createSighterEffect(bomb->sighterEffect);
+}
+
+// Comes with the bean: its three mini beans, their bombs and its stain.
+void BattleScene::createEnemyMiniBeans(const std::shared_ptr<enemy::Enemy>&) {}
+// Comes with the onion and its shot.
+void BattleScene::createEnemyShot(const std::shared_ptr<enemy::Enemy>&) {}
+// Comes with the boss's shot.
+void BattleScene::createBossShot(const std::shared_ptr<enemy::Boss>&) {}
+
+std::shared_ptr<enemy::EnemyBlock> BattleScene::createEnemyBamboo(const std::shared_ptr<stage::EnemyPlan>& plan) {
+    auto block = std::make_shared<enemy::EnemyBlock>(plan);
+    gear.addChild(block, LATTIX_POS);
+    block->setViewOrder(viewSceneOrder->addEnemyBlock(block, block));
+    enemyBlockList.set(block);
+    return block;
+}
+
+std::shared_ptr<enemy::Boss> BattleScene::createBossRomanesca() {
+    // Checked like every other insert, before the boss is made: a plan that asks for a sixth boss
+    // at once is left out rather than ending the game.
+    if (bossList.checkLengthOver()) {
+        logging::Note note({logging::CommonTag::of(logging::CommonTag::Warning)});
+        note.log("the boss list is full; a boss of the spawn plan is left out", LATTIX_POS);
+        return nullptr;
+    }
+    auto boss = std::make_shared<enemy::BossRomanesca>(selectStage);
+    gear.addChild(boss, LATTIX_POS);
+    boss->setViewOrder(viewSceneOrder->addBoss(boss, boss));
+    boss->startAiState();
+    const SelectStage::Index stage = SelectStage::indexOf(selectStage);
+    enemyCreate->bossRomanescaEnemyCreate(
+        stage == SelectStage::Stage10Scene   ? stage::BossRomanescaSelectFormation::Formation1Scene
+        : stage == SelectStage::Stage20Scene ? stage::BossRomanescaSelectFormation::Formation2Scene
+                                             : stage::BossRomanescaSelectFormation::Formation3Scene);
+    bossList.set(boss);
+    return boss;
+}
+
+void BattleScene::createEnemyPart(const Point& point, const Point& hitPoint, const Point& partPoint, double r,
+                                  int32_t count, double size, double weight, EnemyClassKind::Index kind) {
+    if (lowQuality) return;
+    // A group larger than the room left fills the room and no more.
+    for (int32_t i = 0; i < count && !enemyPartList.checkLengthOver(); ++i) {
+        auto part = std::make_shared<effect::EnemyPart>(point, hitPoint, partPoint, r, size, weight, kind);
+        gear.addChild(part, LATTIX_POS);
+        viewSceneOrder->addEnemyPart(part, part);
+        enemyPartList.set(part);
+    }
+}
+
+void BattleScene::createEnemyBlood(double r, const Point& point, const Point& partPoint, EnemyClassKind::Index kind) {
+    if (enemyBloodList.checkLengthOver()) return;
+    auto blood = std::make_shared<effect::EnemyBlood>(r, point, partPoint, kind);
+    gear.addChild(blood, LATTIX_POS);
+    viewSceneOrder->addEnemyBlood(blood, blood);
+    enemyBloodList.set(blood);
+}
+
+void BattleScene::removeEnemy(const std::shared_ptr<enemy::Enemy>& enemy) {
+    viewSceneOrder->removeEnemy(enemy);
+    enemyList.remove(*enemy);
+    gear.removeChild(*enemy);
+}
+
+void BattleScene::removeSubEnemy(const std::shared_ptr<enemy::SubEnemy>& subEnemy) {
+    viewSceneOrder->removeSubEnemy(subEnemy);
+    subEnemyList.remove(*subEnemy);
+    gear.removeChild(*subEnemy);
+    removeSighterEffect(subEnemy->sighterEffect);
+}
+
+void BattleScene::removeSighterEffect(const std::shared_ptr<effect::SighterEffect>& marker) {
+    sighterEffectList.remove(*marker);
+    gear.removeChild(*marker);
+}
+
+void BattleScene::removeEnemyBlock(const std::shared_ptr<enemy::EnemyBlock>& block) {
+    viewSceneOrder->removeEnemyBlock(block);
+    enemyBlockList.remove(*block);
+    gear.removeChild(*block);
+}
+
+void BattleScene::removeBoss(const std::shared_ptr<enemy::Boss>& boss) {
+    viewSceneOrder->removeBoss(boss);
+    bossList.remove(*boss);
+    gear.removeChild(*boss);
+}
+
+void BattleScene::removeEnemyPart(const std::shared_ptr<effect::EnemyPart>& part) {
+    viewSceneOrder->removeEnemyPart(part);
+    enemyPartList.remove(*part);
+    gear.removeChild(*part);
+}
+
+void BattleScene::removeEnemyBlood(const std::shared_ptr<effect::EnemyBlood>& blood) {
+    viewSceneOrder->removeEnemyBlood(blood);
+    enemyBloodList.remove(*blood);
+    gear.removeChild(*blood);
+}
+
+void BattleScene::removeBullet(const std::shared_ptr<Bullet>& bullet) {
+    bulletList.remove(*bullet);
+    gear.removeChild(*bullet);
+}
+
+void BattleScene::removeExplosion(const std::shared_ptr<Explosion>& explosion) {
+    explosionList.remove(*explosion);
+    gear.removeChild(*explosion);
+}
+
+void BattleScene::removeEffectObject(const std::shared_ptr<EffectObject>& effect) {
+    effectList.remove(*effect);
+    gear.removeChild(*effect);
+}
+
+void BattleScene::removeComboEffectObject(const std::shared_ptr<EffectObject>& caption) {
+    comboEffectList.remove(*caption);
+    gear.removeChild(*caption);
+}
+
+void BattleScene::removeTapEffectObject(const std::shared_ptr<EffectObject>& effect) {
+    tapEffectList.remove(*effect);
+    gear.removeChild(*effect);
+}
+
+}  // namespace sproutfall::scene::battle

@@ -1,0 +1,40 @@
+#pragma once
+// A bamboo block that stops line attacks. Not built yet: a block that stands and never breaks.
+#include <cstdint>
+#include <memory>
+
+#include "platform/geom/Point.h"
+#include "sproutfall/scene/battle/enemy/EnemyBlockPeek.h"
+#include "sproutfall/scene/battle/enemy/EnemyBlockStateKind.h"
+#include "sproutfall/scene/battle/enemy/EnemyBlockViewOrder.h"
+#include "sproutfall/scene/battle/enemy/EnemyClassKind.h"
+#include "sproutfall/scene/battle/enemy/HitAreaObject.h"
+#include "sproutfall/scene/battle/stage/EnemyPlan.h"
+
+namespace sproutfall::scene::battle::enemy {
+
+class EnemyBlock : public HitAreaObject, public EnemyBlockPeek {
+public:
+    explicit EnemyBlock(const std::shared_ptr<stage::EnemyPlan>& plan) {
+        displayReverse = plan->displayReverse;
+        point = plan->appearancePoint;
+    }
+
+    int32_t getCurrentFrame() const override { return 1; }
+    void setViewOrder(std::shared_ptr<EnemyBlockViewOrder> order) { viewOrder = std::move(order); }
+    virtual void update() {}
+    virtual void checkThisCorpse() {}
+    virtual void checkThisRetire() {}
+    virtual void checkThisRetireEndless() {}
+
+    EnemyClassKind::Index kind = EnemyClassKind::Bamboo;
+    EnemyBlockStateKind::Index state = EnemyBlockStateKind::Normal;
+    double explosionR = 0;
+    platform::geom::Point partPoint;
+    int32_t partCount = 0;
+    double partSize = 0;
+    double partWeight = 0;
+    std::shared_ptr<EnemyBlockViewOrder> viewOrder;
+};
+
+}  // namespace sproutfall::scene::battle::enemy

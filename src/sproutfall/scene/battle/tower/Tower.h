@@ -1,0 +1,29 @@
+#pragma once
+// A villager's crossbow post in one of the four slots. Not built yet: a post that never takes aim.
+#include <cstdint>
+#include <memory>
+
+#include "sproutfall/scene/battle/Entity.h"
+#include "sproutfall/scene/battle/tower/TowerKind.h"
+#include "sproutfall/scene/battle/tower/TowerPeek.h"
+#include "sproutfall/scene/battle/tower/TowerViewOrder.h"
+#include "sproutfall/scene/powerUp/data/VillageStateusPeek.h"
+
+namespace sproutfall::scene::battle::tower {
+
+class Tower : public Entity, public TowerPeek {
+public:
+    Tower(TowerKind::Index kind, int32_t slot, std::shared_ptr<powerUp::data::VillageStateusPeek> villageStatus)
+        : towerKind(kind), slot(slot), villageStatus(std::move(villageStatus)) {}
+
+    int32_t getCurrentFrame() const override { return 1; }
+    void setViewOrder(std::shared_ptr<TowerViewOrder> order) { viewOrder = std::move(order); }
+    virtual void update() {}
+
+    TowerKind::Index towerKind;
+    int32_t slot;
+    std::shared_ptr<powerUp::data::VillageStateusPeek> villageStatus;
+    std::shared_ptr<TowerViewOrder> viewOrder;
+};
+
+}  // namespace sproutfall::scene::battle::tower
