@@ -1,0 +1,164 @@
+// Cost of one battle frame with its lists loaded, against the recording battle view, with the
+// heap allocations the frame makes (a counting allocator). The entity classes of the enemies,
+// attacks and effects are still bare, so this measures the frame's own walks over loaded lists.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "fakes/BattleViewRoot.h"
+#include "fakes/FakeRuntime.h"
+#include "fakes/FakeSaveFileSystem.h"
+#include "lattix/core/GearReleasePool.h"
+#include "sproutfall/Sproutfall.h"
+#include "sproutfall/config/DevConfig.h"
+#include "sproutfall/context/GlobalStatus.h"
+#include "sproutfall/context/Logic.h"
+#include "sproutfall/context/Top.h"
+#include "sproutfall/save/RuntimeOneShotTimer.h"
+#include "sproutfall/save/SaveDataManagerImpl.h"
+#include "sproutfall/scene/battle/BattleScene.h"
+#include "sproutfall/scene/battle/attack/Bullet.h"
+#include "sproutfall/scene/battle/attack/Explosion.h"
+#include "sproutfall/scene/battle/effect/BattleStartAnime.h"
+#include "sproutfall/scene/battle/effect/ComboEffect.h"
+#include "sproutfall/scene/battle/effect/EffectObject.h"
+#include "sproutfall/scene/battle/effect/EnemyBlood.h"
+#include "sproutfall/scene/battle/effect/EnemyPart.h"
+#include "sproutfall/scene/battle/effect/SighterEffect.h"
+#include "sproutfall/scene/battle/effect/TapEffect.h"
+#include "sproutfall/scene/battle/enemy/Boss.h"
+#include "sproutfall/scene/battle/enemy/EnemyBlock.h"
+#include "sproutfall/scene/battle/enemy/EnemyTomato.h"
+#include "sproutfall/scene/battle/enemy/SubEnemy.h"
+#include "sproutfall/scene/stageSelect/SelectStage.h"
+#include "sproutfall/util/PlatformContext.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// GCC takes malloc and free in a replaced global operator new and delete for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace sproutfall::scene::battle;
+using sproutfall::scene::stageSelect::SelectStage;
+
+// The whole game tree on the fake runtime, with a battle entered and its start animation over.
+class BattleBench {
+public:
+    BattleBench() {
+        sproutfall::util::PlatformContext::install(&runtime);
+        runtime.setAfterEntry([] { lattix::core::GearReleasePool::drain(); });
+        sproutfall::Sproutfall::setStaticDefaults();
+        auto config = std::make_shared<sproutfall::config::DevConfig>();
+        sproutfall::config::DevConfig_offlineRelease().setting(*config);
+        auto files = std::make_shared<fakes::FakeSaveFileSystem>();
+        config->saveDataManager = [files] {
+            return std::make_shared<sproutfall::save::SaveDataManagerImpl>(
+                files, std::make_shared<sproutfall::save::RuntimeOneShotTimer>(),
+                [] { return std::string("00000000-0000-4000-8000-000000000001"); });
+        };
+        config->view = [this] { return viewRoot; };
+        auto root =
+            std::static_pointer_cast<platform::gpu::DisplayObjectContainer>(runtime.classicStage().shared_from_this());
+        top = std::make_shared<sproutfall::context::Top>(root, config);
+        top->gear.initializeTop(nullptr);
+        for (int i = 0; i < 4; ++i) runtime.gap(1);
+        top->logic->context3dUpdateLock = false;
+        scene = std::make_shared<BattleScene>(SelectStage::of(SelectStage::ExStage5Scene));
+        top->logic->changeState(scene, LATTIX_POS);
+        scene->removeStartAnime(scene->startAnime);
+    }
+    ~BattleBench() {
+        scene.reset();
+        top->gear.disposeTop();
+        top.reset();
+        lattix::core::GearReleasePool::drain();
+        sproutfall::util::PlatformContext::install(nullptr);
+    }
+
+    template <typename List, typename T>
+    void put(List& list, std::shared_ptr<T> entity) {
+        scene->gear.addChild(entity, LATTIX_POS);
+        list.set(entity);
+    }
+    void load(int walkers, int subEnemies, int bullets, int explosions, int effects, int parts, int sighters) {
+        auto plan = std::make_shared<stage::EnemyPlan>(enemy::EnemyClassKind::Tomato, 1, 240, 200, 240, 200, false);
+        for (int i = 0; i < walkers; ++i) put(scene->enemyList, std::make_shared<enemy::EnemyTomato>(plan));
+        for (int i = 0; i < subEnemies; ++i) put(scene->subEnemyList, std::make_shared<enemy::SubEnemy>());
+        for (int i = 0; i < bullets; ++i)
+            scene->createBullet(std::make_shared<attack::Bullet>(std::make_shared<attack::BulletSetup>()));
+        for (int i = 0; i < explosions; ++i)
+            scene->createExplosion(std::make_shared<attack::Explosion>(std::make_shared<attack::ExplosionSetup>()));
+        for (int i = 0; i < effects; ++i) scene->createEffectObject(std::make_shared<effect::EffectObject>());
+        for (int i = 0; i < parts; ++i)
+            put(scene->enemyPartList,
+                std::make_shared<effect::EnemyPart>(platform::geom::Point{}, platform::geom::Point{},
+                                                    platform::geom::Point{}, 30, 1, 1, enemy::EnemyClassKind::Tomato));
+        for (int i = 0; i < sighters; ++i) scene->createSighterEffect(std::make_shared<effect::SighterEffect>());
+    }
+    // The lists the hard stage leaves empty, filled too.
+    void loadTheRest() {
+        auto plan = std::make_shared<stage::EnemyPlan>(enemy::EnemyClassKind::Bamboo, 1, 240, 200, 240, 200, false);
+        for (int i = 0; i < BattleScene::ENEMY_BLOCK_MAX_NUM; ++i)
+            put(scene->enemyBlockList, std::make_shared<enemy::EnemyBlock>(plan));
+        for (int i = 0; i < BattleScene::BOSS_MAX_NUM; ++i) put(scene->bossList, std::make_shared<enemy::Boss>());
+        for (int i = 0; i < BattleScene::COMBO_EFFECT_MAX_NUM; ++i)
+            scene->createComboEffectObject(std::make_shared<effect::ComboEffect>());
+        for (int i = 0; i < BattleScene::TAP_EFFECT_MAX_NUM; ++i)
+            scene->createTapEffectObject(std::make_shared<effect::TapEffect>(platform::geom::Point{240, 700}));
+        for (int i = 0; i < BattleScene::ENEMY_BLOOD_MAX_NUM; ++i)
+            put(scene->enemyBloodList,
+                std::make_shared<effect::EnemyBlood>(10, platform::geom::Point{}, platform::geom::Point{},
+                                                     enemy::EnemyClassKind::Tomato));
+    }
+
+    fakes::FakeRuntime runtime;
+    std::shared_ptr<fakes::BattleViewRoot> viewRoot = std::make_shared<fakes::BattleViewRoot>();
+    std::shared_ptr<sproutfall::context::Top> top;
+    std::shared_ptr<BattleScene> scene;
+};
+
+void runFrames(benchmark::State& state, BattleBench& bench) {
+    bench.scene->update();  // the first frame may size the reused queues
+    // Counted over frames of their own, so that the benchmark's own bookkeeping is left out.
+    constexpr int counted = 1000;
+    const long before = allocations.load();
+    for (int i = 0; i < counted; ++i) bench.scene->update();
+    state.counters["allocs/frame"] = double(allocations.load() - before) / counted;
+    for (auto _ : state) bench.scene->update();
+}
+
+// A hard stage's load: 150 walkers, 200 bombs and shots, 30 bullets, 20 explosions, 300 effects,
+// 400 flying parts, 200 sight markers.
+void BM_BattleFrameHardStage(benchmark::State& state) {
+    BattleBench bench;
+    bench.load(150, 200, 30, 20, 300, 400, 200);
+    runFrames(state, bench);
+}
+BENCHMARK(BM_BattleFrameHardStage)->Unit(benchmark::kMicrosecond);
+
+// Every list at its capacity.
+void BM_BattleFrameFullLists(benchmark::State& state) {
+    BattleBench bench;
+    bench.load(BattleScene::ENEMY_MAX_NUM, BattleScene::SUB_ENEMY_MAX_NUM, BattleScene::BULLET_MAX_NUM,
+               BattleScene::EXPLOSION_MAX_NUM, BattleScene::EFFECT_MAX_NUM, BattleScene::ENEMY_PART_MAX_NUM,
+               BattleScene::SIGHTER_EFFECT_MAX_NUM);
+    bench.loadTheRest();
+    runFrames(state, bench);
+}
+BENCHMARK(BM_BattleFrameFullLists)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
