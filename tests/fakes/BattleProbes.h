@@ -229,8 +229,8 @@ public:
 
 class ProbeTower : public battle::tower::Tower, public ProbeMark {
 public:
-    ProbeTower(RecordingBattleView* v, std::string n, int32_t slot)
-        : Tower(battle::tower::TowerKind::LightBowgun, slot, nullptr), ProbeMark{v, std::move(n)} {}
+    ProbeTower(RecordingBattleView* v, std::string n, int32_t slot_)
+        : Tower(battle::tower::TowerKind::LightBowgun, slot_, nullptr), ProbeMark{v, std::move(n)} {}
     void update() override { mark("update"); }
 };
 

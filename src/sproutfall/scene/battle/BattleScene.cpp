@@ -73,7 +73,7 @@ using stageSelect::SelectStage;
 using system::GameOverKind;
 using util::SeKind;
 
-BattleScene::BattleScene(const lattix::util::EnumValue& selectStage) : BattleSceneParent(selectStage) {}
+BattleScene::BattleScene(const lattix::util::EnumValue& selectStage_) : BattleSceneParent(selectStage_) {}
 
 void BattleScene::diffusible(lattix::core::GearDiffuseTool& tool) {
     tool.diffuse<BattleSceneParent>(sharedAs<BattleSceneParent>());

@@ -38,7 +38,7 @@ namespace {
 [[noreturn]] void undefined() { throw std::runtime_error("未定義"); }
 }  // namespace
 
-BattleSceneParent::BattleSceneParent(const lattix::util::EnumValue& selectStage) : selectStage(selectStage) {}
+BattleSceneParent::BattleSceneParent(const lattix::util::EnumValue& selectStage_) : selectStage(selectStage_) {}
 
 void BattleSceneParent::viewInput(const lattix::util::EnumValue& input) {
     switch (input.index()) {

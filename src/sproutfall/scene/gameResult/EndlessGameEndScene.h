@@ -11,13 +11,13 @@ namespace sproutfall::scene::gameResult {
 
 class EndlessGameEndScene : public context::LogicScene {
 public:
-    EndlessGameEndScene(const lattix::util::EnumValue& stage, std::shared_ptr<context::ViewSceneOrder> view,
-                        int32_t endlessScore, int32_t endlessKillCount, int32_t bonusScore)
-        : stage(stage),
-          view(std::move(view)),
-          endlessScore(endlessScore),
-          endlessKillCount(endlessKillCount),
-          bonusScore(bonusScore) {}
+    EndlessGameEndScene(const lattix::util::EnumValue& stage_, std::shared_ptr<context::ViewSceneOrder> view_,
+                        int32_t endlessScore_, int32_t endlessKillCount_, int32_t bonusScore_)
+        : stage(stage_),
+          view(std::move(view_)),
+          endlessScore(endlessScore_),
+          endlessKillCount(endlessKillCount_),
+          bonusScore(bonusScore_) {}
 
     lattix::util::EnumValue stage;
     std::shared_ptr<context::ViewSceneOrder> view;

@@ -11,14 +11,14 @@ namespace sproutfall::scene::gameResult {
 
 class GameClearScene : public context::LogicScene {
 public:
-    GameClearScene(std::shared_ptr<context::ViewSceneOrder> view, int32_t playCount, int32_t stageScore,
-                   int32_t bonusScore, bool playCountNorm, const lattix::util::EnumValue& stage)
-        : view(std::move(view)),
-          playCount(playCount),
-          stageScore(stageScore),
-          bonusScore(bonusScore),
-          playCountNorm(playCountNorm),
-          stage(stage) {}
+    GameClearScene(std::shared_ptr<context::ViewSceneOrder> view_, int32_t playCount_, int32_t stageScore_,
+                   int32_t bonusScore_, bool playCountNorm_, const lattix::util::EnumValue& stage_)
+        : view(std::move(view_)),
+          playCount(playCount_),
+          stageScore(stageScore_),
+          bonusScore(bonusScore_),
+          playCountNorm(playCountNorm_),
+          stage(stage_) {}
 
     std::shared_ptr<context::ViewSceneOrder> view;
     int32_t playCount;

@@ -11,15 +11,15 @@ namespace sproutfall::scene::gameResult {
 
 class GameOverScene : public context::LogicScene {
 public:
-    GameOverScene(std::shared_ptr<context::ViewSceneOrder> view, int32_t playCount, int32_t stageScore,
-                  int32_t playScore, int32_t bonusScore, bool playCountNorm, const lattix::util::EnumValue& stage)
-        : view(std::move(view)),
-          playCount(playCount),
-          stageScore(stageScore),
-          playScore(playScore),
-          bonusScore(bonusScore),
-          playCountNorm(playCountNorm),
-          stage(stage) {}
+    GameOverScene(std::shared_ptr<context::ViewSceneOrder> view_, int32_t playCount_, int32_t stageScore_,
+                  int32_t playScore_, int32_t bonusScore_, bool playCountNorm_, const lattix::util::EnumValue& stage_)
+        : view(std::move(view_)),
+          playCount(playCount_),
+          stageScore(stageScore_),
+          playScore(playScore_),
+          bonusScore(bonusScore_),
+          playCountNorm(playCountNorm_),
+          stage(stage_) {}
 
     std::shared_ptr<context::ViewSceneOrder> view;
     int32_t playCount;

@@ -19,8 +19,9 @@ TEST(BattleSceneRegistration, TheRecordLogReadsBattleInputsBackWithTheirPoints) 
         const std::string text = lattix::util::serial::SerialText::write(lattix::util::Value(input));
         const lattix::util::EnumValue back = lattix::util::serial::SerialText::read(text, types).asEnum();
         EXPECT_EQ(back.index(), input.index()) << text;
-        if (input.index() != BattleSceneInput::LowQuality)
+        if (input.index() != BattleSceneInput::LowQuality) {
             EXPECT_EQ(BattleSceneInput::pointOf(back), BattleSceneInput::pointOf(input)) << text;
+        }
     }
     EXPECT_THROW(BattleSceneInput::pointOf(BattleSceneInput::of(BattleSceneInput::MouseUp)), std::invalid_argument);
 }

@@ -15,8 +15,8 @@ namespace sproutfall::scene::battle::attack {
 
 class Bullet : public Entity, public BulletViewPeek {
 public:
-    explicit Bullet(std::shared_ptr<BulletSetup> setup)
-        : setup(std::move(setup)), attackArea(std::make_shared<AttackArea>()) {}
+    explicit Bullet(std::shared_ptr<BulletSetup> setup_)
+        : setup(std::move(setup_)), attackArea(std::make_shared<AttackArea>()) {}
 
     const platform::geom::Point& getPoint() const override { return point; }
     virtual void move() {}

@@ -9,8 +9,8 @@ namespace sproutfall::scene::battle::attack {
 
 class BulletFactory : public lattix::core::GearHolderImpl {
 public:
-    BulletFactory(std::shared_ptr<powerUp::data::VillageStateusPeek> villageStatus, bool tutorialFlag)
-        : villageStatus(std::move(villageStatus)), tutorialFlag(tutorialFlag) {}
+    BulletFactory(std::shared_ptr<powerUp::data::VillageStateusPeek> villageStatus_, bool tutorialFlag_)
+        : villageStatus(std::move(villageStatus_)), tutorialFlag(tutorialFlag_) {}
 
     std::shared_ptr<powerUp::data::VillageStateusPeek> villageStatus;
     bool tutorialFlag;

@@ -14,8 +14,8 @@ namespace sproutfall::scene::battle::attack {
 
 class Explosion : public Entity, public ExplosionViewPeek {
 public:
-    explicit Explosion(std::shared_ptr<ExplosionSetup> setup)
-        : setup(std::move(setup)), attackArea(std::make_shared<AttackArea>()) {}
+    explicit Explosion(std::shared_ptr<ExplosionSetup> setup_)
+        : setup(std::move(setup_)), attackArea(std::make_shared<AttackArea>()) {}
 
     const platform::geom::Point& getPoint() const override { return point; }
     int32_t getCurrentFrame() const override { return 1; }

@@ -12,8 +12,8 @@ namespace sproutfall::scene::battle::attack {
 
 class ExplosionFactory : public lattix::core::GearHolderImpl {
 public:
-    explicit ExplosionFactory(std::shared_ptr<powerUp::data::VillageStateusPeek> villageStatus)
-        : villageStatus(std::move(villageStatus)) {}
+    explicit ExplosionFactory(std::shared_ptr<powerUp::data::VillageStateusPeek> villageStatus_)
+        : villageStatus(std::move(villageStatus_)) {}
 
     std::shared_ptr<Explosion> createNormalExplosion(double r, const platform::geom::Point& point) {
         auto setup = std::make_shared<ExplosionSetup>();

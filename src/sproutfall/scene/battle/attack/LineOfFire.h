@@ -12,8 +12,8 @@ namespace sproutfall::scene::battle::attack {
 
 class LineOfFire : public Entity, public LineOfFirePeek {
 public:
-    LineOfFire(std::shared_ptr<powerUp::data::VillageStateusPeek> villageStatus, bool tutorial)
-        : villageStatus(std::move(villageStatus)), tutorial(tutorial) {}
+    LineOfFire(std::shared_ptr<powerUp::data::VillageStateusPeek> villageStatus_, bool tutorial_)
+        : villageStatus(std::move(villageStatus_)), tutorial(tutorial_) {}
 
     virtual void update(const platform::geom::Point& touchPoint, bool touching,
                         system::GameOverKind::Index gameOverKind, bool aimPress) {

@@ -4,7 +4,7 @@
 
 namespace sproutfall::scene::battle::effect {
 
-CutinAnime::CutinAnime(enemy::EnemyClassKind::Index kind) : kind(kind) {
+CutinAnime::CutinAnime(enemy::EnemyClassKind::Index kind_) : kind(kind_) {
     gear.disableAutoInitialize();
     gear.runHandlerList().add([this] { battleScene = gear.absorb<BattleSceneParent>(LATTIX_POS); }, LATTIX_POS);
     // Fetched by hand, so let go by hand: the scene holds this object too.

@@ -7,7 +7,7 @@ namespace sproutfall::scene::battle::enemy {
 
 class BossRomanesca : public Boss {
 public:
-    explicit BossRomanesca(const lattix::util::EnumValue& selectStage) : selectStage(selectStage) {}
+    explicit BossRomanesca(const lattix::util::EnumValue& selectStage_) : selectStage(selectStage_) {}
 
     lattix::util::EnumValue selectStage;
 };

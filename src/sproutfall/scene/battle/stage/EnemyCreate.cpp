@@ -6,7 +6,7 @@
 
 namespace sproutfall::scene::battle::stage {
 
-EnemyCreate::EnemyCreate(const lattix::util::EnumValue& selectStage) : selectStage(selectStage) {
+EnemyCreate::EnemyCreate(const lattix::util::EnumValue& selectStage_) : selectStage(selectStage_) {
     gear.disableAutoInitialize();
     gear.runHandlerList().add([this] { run(); }, LATTIX_POS);
     // Fetched by hand, so let go by hand: the scene holds this object too.

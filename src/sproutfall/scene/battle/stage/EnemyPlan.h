@@ -11,13 +11,13 @@ namespace sproutfall::scene::battle::stage {
 
 class EnemyPlan : public lattix::util::Object {
 public:
-    EnemyPlan(enemy::EnemyClassKind::Index kind, int32_t displayReverse, double x, double y, double checkX,
-              double checkY, bool allExplosionBomb)
-        : kind(kind),
-          displayReverse(displayReverse),
+    EnemyPlan(enemy::EnemyClassKind::Index kind_, int32_t displayReverse_, double x, double y, double checkX,
+              double checkY, bool allExplosionBomb_)
+        : kind(kind_),
+          displayReverse(displayReverse_),
           appearancePoint{x, y},
           manualCheckPoint{checkX, checkY},
-          allExplosionBomb(allExplosionBomb) {}
+          allExplosionBomb(allExplosionBomb_) {}
 
     // A "manual" marker: a fixed speed factor and a walking direction given in degrees.
     void getManual(double speed, double rotationDegrees) {

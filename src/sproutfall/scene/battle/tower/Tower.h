@@ -13,8 +13,8 @@ namespace sproutfall::scene::battle::tower {
 
 class Tower : public Entity, public TowerPeek {
 public:
-    Tower(TowerKind::Index kind, int32_t slot, std::shared_ptr<powerUp::data::VillageStateusPeek> villageStatus)
-        : towerKind(kind), slot(slot), villageStatus(std::move(villageStatus)) {}
+    Tower(TowerKind::Index kind, int32_t slot_, std::shared_ptr<powerUp::data::VillageStateusPeek> villageStatus_)
+        : towerKind(kind), slot(slot_), villageStatus(std::move(villageStatus_)) {}
 
     int32_t getCurrentFrame() const override { return 1; }
     void setViewOrder(std::shared_ptr<TowerViewOrder> order) { viewOrder = std::move(order); }
