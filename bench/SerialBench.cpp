@@ -34,16 +34,19 @@ const EnumType& updateKind() {
 const RecordLog& bigLog() {
     static const RecordLog log = [] {
         RecordLog l;
-        const logging::SourcePos pos{"BattleSceneClipweaveView.cpp", 214, "sproutfall.scene.battle.BattleSceneClipweaveView",
-                                     "onTouch"};
+        const logging::SourcePos pos{"BattleSceneClipweaveView.cpp", 214,
+                                     "sproutfall.scene.battle.BattleSceneClipweaveView", "onTouch"};
         std::string save;
         for (int i = 0; i < 300; ++i) save += "cR12R13i" + std::to_string(i) + "R14y7:Cleared";
         size_t bytes = 0;
         for (int32_t i = 0; bytes < 10'000'000; ++i) {
             Value command;
-            if (i % 5000 == 4999) command = Value(benchInput().value(3, {Value(save)}));
-            else if (i % 7 == 6) command = Value(benchInput().value(2));
-            else command = Value(benchInput().value(i % 2, {Value(240.5 + i % 97), Value(600.25 - i % 53)}));
+            if (i % 5000 == 4999)
+                command = Value(benchInput().value(3, {Value(save)}));
+            else if (i % 7 == 6)
+                command = Value(benchInput().value(2));
+            else
+                command = Value(benchInput().value(i % 2, {Value(240.5 + i % 97), Value(600.25 - i % 53)}));
             l.add(i % 3 ? ReproducePhase::outFrame() : ReproducePhase::inFrame(updateKind().value(0)), i / 4,
                   LogwayKind::instant(command), pos);
             bytes += 93;
@@ -91,7 +94,8 @@ const std::string& bigJson() {
                               {"className", part->factorPos.className},
                               {"methodName", part->factorPos.methodName}}}});
         }
-        nlohmann::json doc = {{"class", "jp.tolva.lattix.reproduce.RecordLog"}, {"list", list}, {"nextId", bigLog().nextId}};
+        nlohmann::json doc = {
+            {"class", "jp.tolva.lattix.reproduce.RecordLog"}, {"list", list}, {"nextId", bigLog().nextId}};
         return doc.dump();
     }();
     return text;

@@ -2,11 +2,9 @@
 
 namespace debugpanel {
 
-LATTIX_RECORD_TABLE(Config, lattix::util::serial::Record,
-    F::field("scale", &Config::scale),
-    F::field("padding", &Config::padding),
-    F::field("childMargin", &Config::childMargin),
-    F::field("alignH", &Config::alignH, AlignH::type()))
+LATTIX_RECORD_TABLE(Config, lattix::util::serial::Record, F::field("scale", &Config::scale),
+                    F::field("padding", &Config::padding), F::field("childMargin", &Config::childMargin),
+                    F::field("alignH", &Config::alignH, AlignH::type()))
 
 AlignH::Index Config::align() const {
     return alignH && alignH->index() == AlignH::Right ? AlignH::Right : AlignH::Left;

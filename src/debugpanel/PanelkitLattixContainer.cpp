@@ -64,10 +64,12 @@ void PanelkitLattixContainer::addControl(const std::shared_ptr<platform::gpu::Di
     if (eventType) {
         const auto id = control->addEventListener(eventType, std::move(listener));
         const std::string type = eventType;
-        gear.disposeTask([control, type, id] {
-            control->removeEventListener(type, id);
-            control->removeFromParent();
-        }, LATTIX_POS);
+        gear.disposeTask(
+            [control, type, id] {
+                control->removeEventListener(type, id);
+                control->removeFromParent();
+            },
+            LATTIX_POS);
     } else {
         gear.disposeTask([control] { control->removeFromParent(); }, LATTIX_POS);
     }

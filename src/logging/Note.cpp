@@ -54,8 +54,10 @@ Note::Note(std::vector<EnumValue> tags) : localTags_(std::move(tags)) {
         tagsString_ += localTags_[i].name();
     }
     tagsString_ += ">";
-    if (state().tagState != TagState::Ready) state().waitInstances.push_back(this);
-    else evaluateFilter();
+    if (state().tagState != TagState::Ready)
+        state().waitInstances.push_back(this);
+    else
+        evaluateFilter();
 }
 
 Note::~Note() {
@@ -76,7 +78,8 @@ void Note::evaluateFilter() {
 void Note::firstUseWarning(const Sink& sink, const SourcePos& pos) {
     if (state().tagState != TagState::Yet) return;
     state().tagState = TagState::DisplayWarning;
-    sink(Value("フィルター設定をする前にNoteが使われています。出力をフィルタリングするには、Note.setTagsを使用してください。"),
+    sink(Value("フィルター設定をする前にNoteが使われています。出力をフィルタリングするには、Note."
+               "setTagsを使用してください。"),
          pos);
 }
 
@@ -107,8 +110,7 @@ void Note::debug(const Value& message, const SourcePos& pos) {
 
 void Note::setTags(std::vector<EnumValue> displayTags, std::vector<EnumValue> hideTags) {
     auto& s = state();
-    if (s.tagState == TagState::Ready)
-        throw TolvaError("タグの設定を変更することは想定されていません", LATTIX_POS);
+    if (s.tagState == TagState::Ready) throw TolvaError("タグの設定を変更することは想定されていません", LATTIX_POS);
     s.tagState = TagState::Ready;
     s.displayTags = std::move(displayTags);
     s.hideTags = std::move(hideTags);
@@ -144,9 +146,7 @@ void Note::defaultDebug(const Value& message, const SourcePos& pos) {
     state().trace("d\t" + message.toString() + positionTail(pos));
 }
 
-void Note::setTraceOutput(std::function<void(const std::string&)> output) {
-    state().trace = std::move(output);
-}
+void Note::setTraceOutput(std::function<void(const std::string&)> output) { state().trace = std::move(output); }
 
 TagState::Index Note::tagState() { return state().tagState; }
 

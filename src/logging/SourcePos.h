@@ -8,13 +8,12 @@ namespace logging {
 struct SourcePos {
     std::string fileName;
     int lineNumber = 0;
-    std::string className;   // full class name, dotted ("sproutfall.Top"); empty outside a class
+    std::string className;  // full class name, dotted ("sproutfall.Top"); empty outside a class
     std::string methodName;
 
     // Builds a position from what the compiler knows at the call site; the class is taken from the
     // decorated function name, since C++ has no name of the enclosing class of its own.
-    static SourcePos fromCallSite(const char* file, int line, std::string_view prettyFunction,
-                                  const char* function);
+    static SourcePos fromCallSite(const char* file, int line, std::string_view prettyFunction, const char* function);
 
     // The record form of values in messages: "{ fileName : a.cpp, lineNumber : 3, ... }".
     std::string toString() const;

@@ -99,8 +99,8 @@ bool Sproutfall::replayMatched(std::string& account) const {
     }
     const size_t entries = replayLog_->list->size();
     if (!replay->isEnd) {
-        account = "the replay stopped before the end of the log (" + std::to_string(replay->replayLog->position) + " of " +
-                  std::to_string(entries) + " inputs executed)";
+        account = "the replay stopped before the end of the log (" + std::to_string(replay->replayLog->position) +
+                  " of " + std::to_string(entries) + " inputs executed)";
         return false;
     }
     if (!replay->aheadAsyncList.empty()) {

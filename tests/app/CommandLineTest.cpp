@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST(CommandLineTest, VersionHelpAndBadFlags) {
 
     GameRun help = runGame("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* flag : {"--headless", "--frames", "--screenshot", "--save-dir", "--seed", "--script", "--record", "--replay"})
+    for (const char* flag :
+         {"--headless", "--frames", "--screenshot", "--save-dir", "--seed", "--script", "--record", "--replay"})
         EXPECT_THAT(help.output, ::testing::HasSubstr(flag));
 
     for (const char* bad : {"--bogus", "--frames", "--frames x", "--seed -1", "--record"}) {

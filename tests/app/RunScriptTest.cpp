@@ -22,21 +22,24 @@ struct RunScript : ::testing::Test {
         fs::create_directories(dir / "scripts");
         fs::create_directories(dir / "bin");
         fs::copy_file(fs::path(SPROUTFALL_SOURCE_DIR) / "run.sh", dir / "run.sh");
-        script("scripts/deps.sh", "echo 'Installing missing Debian packages: libsdl2-dev'\n"
-                                  "echo 'Setting up libsdl2-dev ...'\n");
+        script("scripts/deps.sh",
+               "echo 'Installing missing Debian packages: libsdl2-dev'\n"
+               "echo 'Setting up libsdl2-dev ...'\n");
         // The build "makes" the game by linking the real one into build/.
-        script("bin/cmake", "if [ \"$1\" = --build ]; then\n"
-                            "  echo 'ninja: no work to do.'\n"
-                            "  if [ -n \"${BREAK_BUILD:-}\" ]; then\n"
-                            "    echo 'FAILED: CMakeFiles/sproutfall.dir/src/main.cpp.o'\n"
-                            "    echo 'src/main.cpp:1:1: error: expected declaration'\n"
-                            "    exit 1\n"
-                            "  fi\n"
-                            "  mkdir -p build && ln -sf '" SPROUTFALL_BINARY "' build/sproutfall\n"
-                            "else\n"
-                            "  echo '-- Configuring done'\n"
-                            "  echo '-- Build files have been written to: build'\n"
-                            "fi\n");
+        script("bin/cmake",
+               "if [ \"$1\" = --build ]; then\n"
+               "  echo 'ninja: no work to do.'\n"
+               "  if [ -n \"${BREAK_BUILD:-}\" ]; then\n"
+               "    echo 'FAILED: CMakeFiles/sproutfall.dir/src/main.cpp.o'\n"
+               "    echo 'src/main.cpp:1:1: error: expected declaration'\n"
+               "    exit 1\n"
+               "  fi\n"
+               "  mkdir -p build && ln -sf '" SPROUTFALL_BINARY
+               "' build/sproutfall\n"
+               "else\n"
+               "  echo '-- Configuring done'\n"
+               "  echo '-- Build files have been written to: build'\n"
+               "fi\n");
     }
     void TearDown() override { fs::remove_all(dir); }
 

@@ -41,7 +41,8 @@ std::vector<std::string> playerSections() {
     std::vector<std::string> out;
     for (const char* s : {"M2", "M1", "0", "P1", "P2"}) out.push_back(std::string("Neutral") + s);
     for (const char* pose : {"Ready", "ReadyEnd", "Shot"})
-        for (const char* s : {"M4", "M3", "M2", "M1", "0", "P1", "P2", "P3", "P4"}) out.push_back(std::string(pose) + s);
+        for (const char* s : {"M4", "M3", "M2", "M1", "0", "P1", "P2", "P3", "P4"})
+            out.push_back(std::string(pose) + s);
     for (const char* s : {"M2", "M1", "0", "P1", "P2"}) out.push_back(std::string("Reload") + s);
     out.push_back("Throw");
     return out;
@@ -54,20 +55,20 @@ std::vector<std::string> towerSections() {
     return out;
 }
 
-const std::vector<std::string> kGuarded = {"appearance", "pop", "wait", "walk", "attain", "shoot", "damage", "bulletDead",
-                                           "explosionDead", "corpse", "waitGuard", "walkGuard", "attainGuard", "shootGuard",
-                                           "damageGuard", "bulletDeadGuard", "walkLoop", "walk2", "walkGuard2", "wait2",
-                                           "waitGuard2"};
+const std::vector<std::string> kGuarded = {
+    "appearance",    "pop",    "wait",       "walk",      "attain",      "shoot",      "damage",      "bulletDead",
+    "explosionDead", "corpse", "waitGuard",  "walkGuard", "attainGuard", "shootGuard", "damageGuard", "bulletDeadGuard",
+    "walkLoop",      "walk2",  "walkGuard2", "wait2",     "waitGuard2"};
 const std::vector<std::string> kBodyBomb = {"marker_body", "marker_bomb"};
 
 // The 104 atlas keys, each as its users take it, with what the code asks of its timeline.
 std::vector<Need> needs() {
-    const std::vector<std::string> tomato = {"appearance", "pop", "walk", "wait", "attain", "shoot", "damage", "bulletDead",
-                                             "explosionDead"};
-    const std::vector<std::string> pumpkin = {"appearance", "pop", "walk", "attain", "shoot", "bulletDead", "explosionDead",
-                                              "corpse"};
-    const std::vector<std::string> onion = {"appearance", "pop", "walk", "wait", "attackWait", "attack", "attain", "shoot",
-                                            "damage", "bulletDead", "explosionDead", "corpse"};
+    const std::vector<std::string> tomato = {"appearance", "pop",    "walk",       "wait",         "attain",
+                                             "shoot",      "damage", "bulletDead", "explosionDead"};
+    const std::vector<std::string> pumpkin = {"appearance", "pop",        "walk",          "attain",
+                                              "shoot",      "bulletDead", "explosionDead", "corpse"};
+    const std::vector<std::string> onion = {"appearance", "pop",   "walk",   "wait",       "attackWait",    "attack",
+                                            "attain",     "shoot", "damage", "bulletDead", "explosionDead", "corpse"};
     std::vector<Need> n = {
         {k("Background", "StageNormalField01Mc"), Use::Display},
         {k("Wall", "StageNormalAgger01Mc"), Use::Display},
@@ -92,14 +93,26 @@ std::vector<Need> needs() {
         {k("EnemyPaprika", "EnemyPaprikaLast"), Use::Container, kGuarded, kBodyBomb},
         {k("EnemyOnion", "EnemyOnion"), Use::Container, onion, kBodyBomb},
         {k("EnemyOnion", "EnemyOnionLast"), Use::Container, onion, kBodyBomb},
-        {k("EnemyBean", "EnemyBean"), Use::Container, {"appearance", "pop", "walk", "attain", "shoot", "damage", "corpse"}, kBodyBomb},
-        {k("EnemyMiniBean", "EnemyMiniBean"), Use::Container,
-         {"wait", "walk", "attain", "shoot", "damage", "bulletDead", "explosionDead"}, kBodyBomb},
-        {k("EnemyNasu", "EnemyNasu"), Use::Container, {"appearance", "walk", "damage", "bulletDead", "explosionDead", "corpse"},
+        {k("EnemyBean", "EnemyBean"),
+         Use::Container,
+         {"appearance", "pop", "walk", "attain", "shoot", "damage", "corpse"},
          kBodyBomb},
-        {k("EnemyBamboo", "EnemyBamboo"), Use::Container, {"appearance", "damage", "retire", "corpse"}, {"marker_body"}},
-        {k("BossRomanesca", "BossRomanesca"), Use::Container,
-         {"appearance", "pop", "wait", "walk", "ready", "action", "damage", "corpse"}, {"marker_body"}},
+        {k("EnemyMiniBean", "EnemyMiniBean"),
+         Use::Container,
+         {"wait", "walk", "attain", "shoot", "damage", "bulletDead", "explosionDead"},
+         kBodyBomb},
+        {k("EnemyNasu", "EnemyNasu"),
+         Use::Container,
+         {"appearance", "walk", "damage", "bulletDead", "explosionDead", "corpse"},
+         kBodyBomb},
+        {k("EnemyBamboo", "EnemyBamboo"),
+         Use::Container,
+         {"appearance", "damage", "retire", "corpse"},
+         {"marker_body"}},
+        {k("BossRomanesca", "BossRomanesca"),
+         Use::Container,
+         {"appearance", "pop", "wait", "walk", "ready", "action", "damage", "corpse"},
+         {"marker_body"}},
         {k("EnemyKakashi", "EnemyKakashi"), Use::Container, {"corpse"}, {"marker_bomb"}},
         {k("SubEnemy", "EnemyBomb"), Use::Animation, {"normal", "rotation", "rotationMiniBean"}},
         {k("EnemyShot", "EnemyShotMc"), Use::Animation, {"normal", "corpse"}},
@@ -113,9 +126,11 @@ std::vector<Need> needs() {
         {k("RifleEffect", "RifleEffect"), Use::Container, {"rifle", "rifleLine"}},
         {k("Bow", "Bow"), Use::Container, {"bow"}},
         {k("TapEffect", "TapEffect"), Use::Animation, {"tap"}},
-        {k("TutorialEffect", "TutorialEffect"), Use::Container,
+        {k("TutorialEffect", "TutorialEffect"),
+         Use::Container,
          {"circle", "line", "accountA", "accountB", "accountC", "accountD", "accountE", "count"}},
-        {k("ComboEffect", "ComboEffect"), Use::Container,
+        {k("ComboEffect", "ComboEffect"),
+         Use::Container,
          {"numberCombo", "niceKill", "greatKill", "ultraKill", "countercharge", "once", "bonus"}},
         {k("ComboEffect", "ComboEffectNumber"), Use::DigitPrefix},
         {k("BattleStart", "battleStart"), Use::Container, {}, {}, 125},
@@ -220,8 +235,10 @@ TEST_F(AssetContent, EveryAtlasKeyStandsInExactlyOneSetAsItsUsersTakeIt) {
         const LoadedSet& s = *in[0];
         if (n.use == Use::Container || n.use == Use::Animation) {
             const EnumValue& st = s.structures.at(n.key);
-            if (n.use == Use::Container) EXPECT_TRUE(Structure::isContainer(st)) << n.key << " must be a container";
-            else EXPECT_EQ(st.index(), Structure::Animation) << n.key << " must be an animation";
+            if (n.use == Use::Container)
+                EXPECT_TRUE(Structure::isContainer(st)) << n.key << " must be a container";
+            else
+                EXPECT_EQ(st.index(), Structure::Animation) << n.key << " must be an animation";
             EXPECT_GE(structureFrames(st, n.key), n.minFrames) << n.key;
         }
     }
@@ -249,7 +266,8 @@ TEST_F(AssetContent, EverySectionAndMarkerLayerThatTheCodeAsksForIsThere) {
                 for (const auto& s : t->sections) found = found || s->name == name;
                 EXPECT_TRUE(found) << key << " has no section " << name;
             }
-            for (const std::string& layer : n.markers) EXPECT_TRUE(t->markers.count(layer)) << key << " has no layer " << layer;
+            for (const std::string& layer : n.markers)
+                EXPECT_TRUE(t->markers.count(layer)) << key << " has no layer " << layer;
         }
     }
 }
@@ -265,7 +283,8 @@ TEST_F(AssetContent, TimelinesFitTheirStructuresAndMarkersCoverEveryFrame) {
             EXPECT_EQ(t->sections.front()->begin, 1) << key;
             for (const auto& [layer, list] : t->markers) {
                 EXPECT_EQ(int(list.size()), frames) << key << " " << layer;
-                for (size_t f = 0; f < list.size(); ++f) EXPECT_NE(list[f], nullptr) << key << " " << layer << " frame " << f + 1;
+                for (size_t f = 0; f < list.size(); ++f)
+                    EXPECT_NE(list[f], nullptr) << key << " " << layer << " frame " << f + 1;
             }
         }
     }
@@ -294,13 +313,48 @@ TEST_F(AssetContent, AnimationsFindOnlyTheirOwnFramesAndImagesTheirTexture) {
 }
 
 TEST(EmbeddedSounds, AllFortyTwoAreWaveFiles) {
-    const char* names[] = {"BattleBgm", "BossBgm", "MenuBgm", "Arrow01Se", "Arrow02Se", "Explosion01Se", "Explosion02Se",
-                           "Explosion03Se", "Explosion04Se", "Grenade01Se", "Hit01Se", "Hit02Se", "Land01Se", "Land02Se",
-                           "LineOfFire01Se", "Rifle01Se", "Rifle02Se", "Rifle03Se", "Splash01Se", "Splash02Se", "Splash03Se",
-                           "Button01Se", "Button02Se", "Button03Se", "Equip01Se", "ExplosionLightSweepSe", "ExplosionLooseSe",
-                           "ExplosionWinSe", "HitBambooSe", "HitBossVoiceSe", "LooseLogoSe", "SetSightSe", "ShootFireballSe",
-                           "WinLogoSe", "LancerHitNormalSe", "LancerHitSkillEchoSe", "FirebreathHitSe", "FishFishSmallSe",
-                           "ShootHitHarpoonSe", "SysCancelSe", "ResultScoreCountupSe", "EndCardSe"};
+    const char* names[] = {"BattleBgm",
+                           "BossBgm",
+                           "MenuBgm",
+                           "Arrow01Se",
+                           "Arrow02Se",
+                           "Explosion01Se",
+                           "Explosion02Se",
+                           "Explosion03Se",
+                           "Explosion04Se",
+                           "Grenade01Se",
+                           "Hit01Se",
+                           "Hit02Se",
+                           "Land01Se",
+                           "Land02Se",
+                           "LineOfFire01Se",
+                           "Rifle01Se",
+                           "Rifle02Se",
+                           "Rifle03Se",
+                           "Splash01Se",
+                           "Splash02Se",
+                           "Splash03Se",
+                           "Button01Se",
+                           "Button02Se",
+                           "Button03Se",
+                           "Equip01Se",
+                           "ExplosionLightSweepSe",
+                           "ExplosionLooseSe",
+                           "ExplosionWinSe",
+                           "HitBambooSe",
+                           "HitBossVoiceSe",
+                           "LooseLogoSe",
+                           "SetSightSe",
+                           "ShootFireballSe",
+                           "WinLogoSe",
+                           "LancerHitNormalSe",
+                           "LancerHitSkillEchoSe",
+                           "FirebreathHitSe",
+                           "FishFishSmallSe",
+                           "ShootHitHarpoonSe",
+                           "SysCancelSe",
+                           "ResultScoreCountupSe",
+                           "EndCardSe"};
     ASSERT_EQ(std::size(names), 42u);
     std::set<std::string> bodies;
     for (const char* n : names) {
@@ -328,7 +382,9 @@ TEST(EmbeddedPictures, StandInsHaveTheirSizes) {
         auto b = EmbeddedItems::find(item);
         EXPECT_TRUE(b) << item;
         if (!b || b->size() < 24) return std::pair<int, int>{0, 0};
-        auto be = [&](size_t at) { return int((*b)[at] << 24 | (*b)[at + 1] << 16 | (*b)[at + 2] << 8 | (*b)[at + 3]); };
+        auto be = [&](size_t at) {
+            return int((*b)[at] << 24 | (*b)[at + 1] << 16 | (*b)[at + 2] << 8 | (*b)[at + 3]);
+        };
         return std::pair<int, int>{be(16), be(20)};
     };
     EXPECT_EQ(size("picture.SplashLogoImage"), (std::pair<int, int>{482, 421}));
@@ -338,7 +394,8 @@ TEST(EmbeddedPictures, StandInsHaveTheirSizes) {
     auto x = EmbeddedItems::find("picture.StoryX");
     ASSERT_TRUE(x);
     std::string xml(reinterpret_cast<const char*>(x->data()), x->size());
-    for (const char* n : {"story-page01", "story-page02", "text-window", "text01", "text02", "next-button01", "next-button02"})
+    for (const char* n :
+         {"story-page01", "story-page02", "text-window", "text01", "text02", "next-button01", "next-button02"})
         EXPECT_NE(xml.find(std::string("name=\"") + n + "\""), std::string::npos) << n;
 }
 

@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/PixelProbe.h"
@@ -24,9 +24,9 @@ struct Result {
 };
 
 struct GameRun : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("sproutfall-e2e-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sproutfall-e2e-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -101,7 +101,11 @@ TEST_F(GameRun, ARunThatStoppedOnAnErrorEndsWithTheErrorsStatus) {
         // The save file is a folder: reading it fails with the system's error number, EISDIR.
         {"save is a folder", [&] { std::filesystem::create_directories(dir / "save/a.v1.sd"); }, "--frames 40", EISDIR},
         // The player closes the dialog with the back key, then quits with it.
-        {"back key", [&] { write("save/a.v1.sd", "garbage"); write("back.txt", "30 key back\n31 key back\n"); },
+        {"back key",
+         [&] {
+             write("save/a.v1.sd", "garbage");
+             write("back.txt", "30 key back\n31 key back\n");
+         },
          "--script back.txt", 1},
     };
     for (const auto& c : cases) {
@@ -133,9 +137,11 @@ TEST_F(GameRun, BadFlagsAndScriptsAreOneLineWithExitCode2) {
         {"--headless --save-dir save --script bad.txt", "bad.txt:2: unknown event \"tap\""},
         {"--headless --save-dir save --script missing.txt", "missing.txt: cannot read the script"},
         // Files written at exit are checked at the start, not after the whole run.
-        {"--headless --frames 30 --save-dir save --screenshot shots/a.png", "--screenshot shots/a.png: there is no folder shots"},
+        {"--headless --frames 30 --save-dir save --screenshot shots/a.png",
+         "--screenshot shots/a.png: there is no folder shots"},
         {"--headless --frames 30 --save-dir save --record logs/a.log", "--record logs/a.log: there is no folder logs"},
-        {"--headless --frames 30 --save-dir save --record bad.txt/a.log", "--record bad.txt/a.log: bad.txt is not a folder"},
+        {"--headless --frames 30 --save-dir save --record bad.txt/a.log",
+         "--record bad.txt/a.log: bad.txt is not a folder"},
     };
     for (const auto& c : cases) {
         const Result r = game(c.args);
@@ -151,7 +157,7 @@ TEST_F(GameRun, VersionAndHelp) {
     EXPECT_EQ(v.out.rfind("sproutfall ", 0), 0u);
     const Result h = game("--help");
     EXPECT_EQ(h.code, 0);
-    for (const char* flag : {"--headless", "--frames", "--screenshot", "--save-dir", "--seed", "--script", "--record",
-                             "--replay"})
+    for (const char* flag :
+         {"--headless", "--frames", "--screenshot", "--save-dir", "--seed", "--script", "--record", "--replay"})
         EXPECT_NE(h.out.find(flag), std::string::npos) << flag;
 }

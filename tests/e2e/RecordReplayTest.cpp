@@ -11,9 +11,9 @@
 namespace {
 
 struct RecordReplay : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("sproutfall-replay-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sproutfall-replay-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -94,7 +94,8 @@ TEST_F(RecordReplay, AReplayThatCannotStartLeavesNoStorageFolderBehind) {
         EXPECT_EQ(game(c.args, c.env), 2) << c.args;
         const std::string err = slurp("err.txt");
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.args << ": " << err;
-        EXPECT_TRUE(std::filesystem::is_empty(tmp)) << c.args << ": " << std::filesystem::directory_iterator(tmp)->path();
+        EXPECT_TRUE(std::filesystem::is_empty(tmp))
+            << c.args << ": " << std::filesystem::directory_iterator(tmp)->path();
         std::filesystem::remove_all(tmp);
     }
 }

@@ -47,7 +47,8 @@ private:
 class FakeView : public lattix::core::GearHolderImpl, public sproutfall::context::View {
 public:
     FakeView() {
-        gear.runHandlerList().add([this] { hook = gear.absorb<sproutfall::context::ViewToHook>(LATTIX_POS); }, LATTIX_POS);
+        gear.runHandlerList().add([this] { hook = gear.absorb<sproutfall::context::ViewToHook>(LATTIX_POS); },
+                                  LATTIX_POS);
     }
 
     void update() override { step("update"); }
@@ -68,7 +69,8 @@ public:
     }
     void restart() override {
         trace.push_back("restart");
-        hook->viewInput(sproutfall::context::CommonInput::of(sproutfall::context::CommonInput::Context3DLost), LATTIX_POS);
+        hook->viewInput(sproutfall::context::CommonInput::of(sproutfall::context::CommonInput::Context3DLost),
+                        LATTIX_POS);
     }
     std::shared_ptr<sproutfall::context::ViewSceneOrder> changeScene(const lattix::util::EnumValue& kind) override {
         trace.push_back("changeScene(" + kind.toString() + ")");

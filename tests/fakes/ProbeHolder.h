@@ -19,22 +19,28 @@ public:
     ProbeHolder(std::string name, Trace trace) : name_(std::move(name)), trace_(std::move(trace)) {
         gear.disableAutoInitialize();
         gear.diffusibleHandlerList().add(lattix::core::ToolHandler([this](lattix::core::GearDiffuseTool& tool) {
-                                 trace_->push_back(name_ + " Diffusible");
-                                 if (onDiffusible) onDiffusible(tool);
-                             }),
-                             LATTIX_POS);
-        gear.runHandlerList().add([this] {
-            trace_->push_back(name_ + " Run");
-            if (onRun) onRun();
-        }, LATTIX_POS);
-        gear.bubbleHandlerList().add([this] {
-            trace_->push_back(name_ + " Bubble");
-            if (onBubble) onBubble();
-        }, LATTIX_POS);
-        gear.disposeTask([this] {
-            trace_->push_back(name_ + " Dispose");
-            if (onDispose) onDispose();
-        }, LATTIX_POS);
+                                             trace_->push_back(name_ + " Diffusible");
+                                             if (onDiffusible) onDiffusible(tool);
+                                         }),
+                                         LATTIX_POS);
+        gear.runHandlerList().add(
+            [this] {
+                trace_->push_back(name_ + " Run");
+                if (onRun) onRun();
+            },
+            LATTIX_POS);
+        gear.bubbleHandlerList().add(
+            [this] {
+                trace_->push_back(name_ + " Bubble");
+                if (onBubble) onBubble();
+            },
+            LATTIX_POS);
+        gear.disposeTask(
+            [this] {
+                trace_->push_back(name_ + " Dispose");
+                if (onDispose) onDispose();
+            },
+            LATTIX_POS);
     }
 
     std::string toString() const override { return name_; }

@@ -64,9 +64,10 @@ class FakeLogicHook : public lattix::reproduce::HookForReproduce {
 public:
     void executeEvent(const EnumValue& logway, const logging::SourcePos& pos) override {
         std::string phase = reproduce && reproduce->phase ? reproduce->phase->toString() : "None";
-        std::string what = logway.index() == lattix::reproduce::LogwayKind::Snapshot
-                               ? "Snapshot(" + logway.param(0).asObjectOf<lattix::reproduce::Snapshot>()->getDisplayName() + ")"
-                               : logway.toString();
+        std::string what =
+            logway.index() == lattix::reproduce::LogwayKind::Snapshot
+                ? "Snapshot(" + logway.param(0).asObjectOf<lattix::reproduce::Snapshot>()->getDisplayName() + ")"
+                : logway.toString();
         trace.push_back(std::to_string(*logicFrames) + " " + phase + " " + what);
         positions.push_back(pos);
         if (onExecute) onExecute(logway);
@@ -96,12 +97,13 @@ public:
         gear.disableAutoInitialize();
         hook->logicFrames = &logicFrames;
         hook->reproduce = reproduce.get();
-        gear.diffusibleHandlerList().add(lattix::core::ToolHandler([this](lattix::core::GearDiffuseTool& tool) {
-                                             reproduce->gear.otherDiffuse<lattix::reproduce::HookForReproduce>(hook);
-                                             reproduce->gear.otherDiffuse<lattix::reproduce::OperationHookForReproduce>(operationHook);
-                                             tool.bookChild(reproduce, LATTIX_POS);
-                                         }),
-                                         LATTIX_POS);
+        gear.diffusibleHandlerList().add(
+            lattix::core::ToolHandler([this](lattix::core::GearDiffuseTool& tool) {
+                reproduce->gear.otherDiffuse<lattix::reproduce::HookForReproduce>(hook);
+                reproduce->gear.otherDiffuse<lattix::reproduce::OperationHookForReproduce>(operationHook);
+                tool.bookChild(reproduce, LATTIX_POS);
+            }),
+            LATTIX_POS);
         gear.runHandlerList().add([this] { reproduce->startOutFramePhase(); }, LATTIX_POS);
     }
     std::string toString() const override { return "ReproduceHost"; }

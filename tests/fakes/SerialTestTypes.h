@@ -14,8 +14,8 @@ using lattix::util::EnumMap;
 using lattix::util::EnumType;
 using lattix::util::EnumValue;
 using lattix::util::Value;
-using lattix::util::ValueList;
 using lattix::util::ValueKind;
+using lattix::util::ValueList;
 using lattix::util::serial::Record;
 
 class ChallengeListDate : public Record {
@@ -26,10 +26,9 @@ public:
     bool payFlag = false;
     bool googlePlayResult = false;
 };
-LATTIX_RECORD_TABLE_INLINE(ChallengeListDate, Record,
-                    F::field("conditionFlag", &ChallengeListDate::conditionFlag),
-                    F::field("payFlag", &ChallengeListDate::payFlag),
-                    F::field("googlePlayResult", &ChallengeListDate::googlePlayResult))
+LATTIX_RECORD_TABLE_INLINE(ChallengeListDate, Record, F::field("conditionFlag", &ChallengeListDate::conditionFlag),
+                           F::field("payFlag", &ChallengeListDate::payFlag),
+                           F::field("googlePlayResult", &ChallengeListDate::googlePlayResult))
 
 inline const EnumType& stageClearStatus() {
     static const EnumType t("sproutfall.mission.StageClearStatus",
@@ -38,8 +37,8 @@ inline const EnumType& stageClearStatus() {
 }
 inline const EnumType& selectStage() {
     static const EnumType t("sproutfall.scene.stageSelect.SelectStage",
-                            {"TutorialScene", "Stage1Scene", "Stage2Scene", "Stage3Scene", "Stage4Scene",
-                             "Stage5Scene", "Stage6Scene", "Stage7Scene"});
+                            {"TutorialScene", "Stage1Scene", "Stage2Scene", "Stage3Scene", "Stage4Scene", "Stage5Scene",
+                             "Stage6Scene", "Stage7Scene"});
     return t;
 }
 inline EnumValue stage(int i) { return selectStage().value(i); }
@@ -53,10 +52,9 @@ public:
     std::optional<EnumValue> status;
     int32_t bestTime = 99;
 };
-LATTIX_RECORD_TABLE_INLINE(StageRecord, Record,
-                    F::field("stageType", &StageRecord::stageType, selectStage()),
-                    F::field("status", &StageRecord::status, stageClearStatus()),
-                    F::field("bestTime", &StageRecord::bestTime))
+LATTIX_RECORD_TABLE_INLINE(StageRecord, Record, F::field("stageType", &StageRecord::stageType, selectStage()),
+                           F::field("status", &StageRecord::status, stageClearStatus()),
+                           F::field("bestTime", &StageRecord::bestTime))
 
 // Every kind of field, and a stored base class.
 class SampleBase : public Record {
@@ -82,17 +80,11 @@ public:
     Value extra;
     std::shared_ptr<StageRecord> current;
 };
-LATTIX_RECORD_TABLE_INLINE(Sample, SampleBase,
-                    F::field("flag", &Sample::flag),
-                    F::field("rate", &Sample::rate),
-                    F::field("name", &Sample::name),
-                    F::field("userId", &Sample::userId),
-                    F::field("counts", &Sample::counts),
-                    F::field("slots", &Sample::slots),
-                    F::field("byName", &Sample::byName),
-                    F::field("stages", &Sample::stages, selectStage()),
-                    F::field("extra", &Sample::extra),
-                    F::field("current", &Sample::current))
+LATTIX_RECORD_TABLE_INLINE(Sample, SampleBase, F::field("flag", &Sample::flag), F::field("rate", &Sample::rate),
+                           F::field("name", &Sample::name), F::field("userId", &Sample::userId),
+                           F::field("counts", &Sample::counts), F::field("slots", &Sample::slots),
+                           F::field("byName", &Sample::byName), F::field("stages", &Sample::stages, selectStage()),
+                           F::field("extra", &Sample::extra), F::field("current", &Sample::current))
 
 inline std::shared_ptr<StageRecord> stageRecord(int stageIndex, int32_t time) {
     auto r = std::make_shared<StageRecord>();

@@ -38,7 +38,8 @@ protected:
         sproutfall::util::PlatformContext::install(nullptr);
     }
     void startTree() {
-        auto root = std::static_pointer_cast<platform::gpu::DisplayObjectContainer>(runtime.classicStage().shared_from_this());
+        auto root =
+            std::static_pointer_cast<platform::gpu::DisplayObjectContainer>(runtime.classicStage().shared_from_this());
         top = std::make_shared<sproutfall::context::Top>(root, config);
         top->gear.initializeTop(nullptr);
     }

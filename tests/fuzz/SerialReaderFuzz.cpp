@@ -40,17 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         roundTrip(SerialText::write(SerialText::read(text, registry())));
-    } catch (const SerialError&) {
-    }
+    } catch (const SerialError&) {}
     try {
         auto log = lattix::reproduce::RecordLog::read(text, registry());
         log->convertReplay()->createDisplaySnapshotList();
         log->write(true);
-    } catch (const SerialError&) {
-    }
+    } catch (const SerialError&) {}
     try {
         SerialText::readRecord<serialtest::Sample>(text, registry());
-    } catch (const SerialError&) {
-    }
+    } catch (const SerialError&) {}
     return 0;
 }

@@ -146,7 +146,8 @@ TEST_F(DiffuserTest, PublishingErrorsAndFetchPhases) {
         (void)fresh->gear.absorb<Status>(LATTIX_POS);
         FAIL();
     } catch (const logging::TolvaError& e) {
-        EXPECT_EQ(e.message(), "absorbは、親のGearHolderにaddChildされた後でなければ使用できません。" + fresh->gear.toString());
+        EXPECT_EQ(e.message(),
+                  "absorbは、親のGearHolderにaddChildされた後でなければ使用できません。" + fresh->gear.toString());
     }
 }
 

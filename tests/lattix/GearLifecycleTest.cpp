@@ -174,7 +174,8 @@ TEST_F(GearLifecycleTest, GearTextFormNamesHolderPhaseChildrenAndTasks) {
         FAIL();
     } catch (const logging::TolvaError& e) {
         EXPECT_EQ(e.message(),
-                  "既に親子関係が生成されたインスタンス([Gear holder=Root phase=Middle childList=0 needTasks=[]])をtopに設定しようとしました");
+                  "既に親子関係が生成されたインスタンス([Gear holder=Root phase=Middle childList=0 "
+                  "needTasks=[]])をtopに設定しようとしました");
     }
 }
 

@@ -50,13 +50,15 @@ TEST(HandlerListTest, RunOnceAndLateAdditions) {
     std::vector<std::string> ran;
     auto repeating = list(AddBehaviorPreset::addTail, false);
     bool added = false;
-    repeating->add([&] {
-        ran.push_back("first");
-        if (!added) {
-            added = true;
-            repeating->add([&] { ran.push_back("late"); }, LATTIX_POS);
-        }
-    }, LATTIX_POS);
+    repeating->add(
+        [&] {
+            ran.push_back("first");
+            if (!added) {
+                added = true;
+                repeating->add([&] { ran.push_back("late"); }, LATTIX_POS);
+            }
+        },
+        LATTIX_POS);
     repeating->execute();
     repeating->execute();
     repeating->execute();
@@ -73,10 +75,12 @@ TEST(HandlerListTest, AHandlerThatGrowsItsOwnRepeatingListKeepsItsCapture) {
     auto repeating = list(AddBehaviorPreset::addTail, false);
     Counter* c = &counter;
     GearDispatcher* self = repeating.get();
-    repeating->add([c, self] {
-        for (int i = 0; i < 64; ++i) self->add([] {}, LATTIX_POS);
-        c->runs += 1;
-    }, LATTIX_POS);
+    repeating->add(
+        [c, self] {
+            for (int i = 0; i < 64; ++i) self->add([] {}, LATTIX_POS);
+            c->runs += 1;
+        },
+        LATTIX_POS);
     repeating->execute();
     repeating->execute();
     EXPECT_EQ(counter.runs, 2);
@@ -89,14 +93,16 @@ TEST(HandlerListTest, NestedRunOfTheSameListFailsButOtherListsRun) {
     bool otherRan = false;
     std::string message;
     other->add([&] { otherRan = true; }, LATTIX_POS);
-    outer->add([&] {
-        other->execute();
-        try {
-            outer->execute();
-        } catch (const logging::TolvaError& e) {
-            message = e.message();
-        }
-    }, LATTIX_POS);
+    outer->add(
+        [&] {
+            other->execute();
+            try {
+                outer->execute();
+            } catch (const logging::TolvaError& e) {
+                message = e.message();
+            }
+        },
+        LATTIX_POS);
     outer->execute();
     EXPECT_TRUE(otherRan);
     EXPECT_EQ(message, "実行関数が入れ子になっています");
@@ -110,10 +116,12 @@ TEST(HandlerListTest, NestedRunOfTheSameListFailsButOtherListsRun) {
 TEST(HandlerListTest, RedTapeRoutesByInputTypeAndReportsMisses) {
     auto tape = std::make_shared<GearDispatcherRedTape>(LATTIX_POS);
     std::vector<std::string> got;
-    tape->setFromName(inputA().qualifiedName(), [&](const lattix::util::EnumValue& v) { got.push_back("A:" + v.toString()); },
-                      LATTIX_POS);
-    tape->setFromName(inputB().qualifiedName(), [&](const lattix::util::EnumValue& v) { got.push_back("B:" + v.toString()); },
-                      LATTIX_POS);
+    tape->setFromName(
+        inputA().qualifiedName(), [&](const lattix::util::EnumValue& v) { got.push_back("A:" + v.toString()); },
+        LATTIX_POS);
+    tape->setFromName(
+        inputB().qualifiedName(), [&](const lattix::util::EnumValue& v) { got.push_back("B:" + v.toString()); },
+        LATTIX_POS);
     tape->execute(inputA().value(0, {7}), LATTIX_POS);
     tape->execute(inputB().value(0), LATTIX_POS);
     EXPECT_THAT(got, ElementsAre("A:Tap(7)", "B:Back"));
@@ -129,7 +137,8 @@ TEST(HandlerListTest, RedTapeRoutesByInputTypeAndReportsMisses) {
         EXPECT_EQ(e.pos().fileName, "HandlerListTest.cpp");  // the caller's position
     }
     try {
-        tape->setFromName(inputA().qualifiedName(), [](const lattix::util::EnumValue&) {}, LATTIX_POS);
+        tape->setFromName(
+            inputA().qualifiedName(), [](const lattix::util::EnumValue&) {}, LATTIX_POS);
         FAIL();
     } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), ::testing::StartsWith("既に設定されている担当Enumです tests.InputA, {"));

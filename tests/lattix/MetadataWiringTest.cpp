@@ -36,7 +36,6 @@ const lattix::util::EnumType& keyInput() {
     return t;
 }
 
-
 class Base : public GearHolderImpl {
     LATTIX_GEAR_META(Base)
 public:
@@ -47,15 +46,16 @@ public:
     virtual void run() { log().push_back("Base::run"); }
     void baseBubble() { log().push_back("Base bubble"); }
     void baseRun2() { log().push_back("Base run2"); }
-    void publish(GearDiffuseTool&) { log().push_back("Base diffusible sees service=" + std::string(service ? "yes" : "no")); }
+    void publish(GearDiffuseTool&) {
+        log().push_back("Base diffusible sees service=" + std::string(service ? "yes" : "no"));
+    }
     std::shared_ptr<Service> service;
 };
 
-LATTIX_GEAR_META_TABLE(Base, GearHolderImpl,
-    M::absorb("service", &Base::service),
-    M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &Base::run),
-    M::handler("baseBubble", GearDispatcherKind::of(GearDispatcherKind::Bubble), &Base::baseBubble),
-    M::handler("publish", GearDispatcherKind::of(GearDispatcherKind::Diffusible), &Base::publish))
+LATTIX_GEAR_META_TABLE(Base, GearHolderImpl, M::absorb("service", &Base::service),
+                       M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &Base::run),
+                       M::handler("baseBubble", GearDispatcherKind::of(GearDispatcherKind::Bubble), &Base::baseBubble),
+                       M::handler("publish", GearDispatcherKind::of(GearDispatcherKind::Diffusible), &Base::publish))
 
 class Derived : public Base {
     LATTIX_GEAR_META(Derived)
@@ -68,10 +68,11 @@ public:
 };
 
 LATTIX_GEAR_META_TABLE(Derived, Base,
-    M::handler("derivedRun", GearDispatcherKind::of(GearDispatcherKind::Run), &Derived::derivedRun),
-    M::handler("derivedBubble", GearDispatcherKind::of(GearDispatcherKind::Bubble), &Derived::derivedBubble),
-    M::redTapeHandler("onTap", sceneKind().value(0), tapInput(), &Derived::onTap),
-    M::redTapeHandler("onKey", sceneKind().value(0), keyInput(), &Derived::onKey))
+                       M::handler("derivedRun", GearDispatcherKind::of(GearDispatcherKind::Run), &Derived::derivedRun),
+                       M::handler("derivedBubble", GearDispatcherKind::of(GearDispatcherKind::Bubble),
+                                  &Derived::derivedBubble),
+                       M::redTapeHandler("onTap", sceneKind().value(0), tapInput(), &Derived::onTap),
+                       M::redTapeHandler("onKey", sceneKind().value(0), keyInput(), &Derived::onKey))
 
 class SwitchedOff : public Derived {
 public:
@@ -87,15 +88,15 @@ public:
 };
 
 LATTIX_GEAR_META_TABLE(TwoTags, GearHolderImpl,
-    M::handler("both", GearDispatcherKind::of(GearDispatcherKind::Run), &TwoTags::both),
-    M::absorb("both", &TwoTags::both_))
+                       M::handler("both", GearDispatcherKind::of(GearDispatcherKind::Run), &TwoTags::both),
+                       M::absorb("both", &TwoTags::both_))
 
 // The root publishes the service for the components under test.
 class Root : public GearHolderImpl {
 public:
     Root() {
-        gear.diffusibleHandlerList().add(ToolHandler([](GearDiffuseTool& t) { t.diffuse<Service>(std::make_shared<Service>()); }),
-                                         LATTIX_POS);
+        gear.diffusibleHandlerList().add(
+            ToolHandler([](GearDiffuseTool& t) { t.diffuse<Service>(std::make_shared<Service>()); }), LATTIX_POS);
     }
 };
 
@@ -133,12 +134,14 @@ TEST_F(MetadataWiringTest, WiredHandlerPositionNamesTheDeclaringClassAndMember) 
     auto d = std::make_shared<Derived>();
     root->gear.addChild(d, LATTIX_POS);
     try {
-        d->gear.findRedTape(sceneKind().value(0))->setFromName("tests.TapInput", [](const lattix::util::EnumValue&) {}, LATTIX_POS);
+        d->gear.findRedTape(sceneKind().value(0))
+            ->setFromName(
+                "tests.TapInput", [](const lattix::util::EnumValue&) {}, LATTIX_POS);
         FAIL();
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     std::string table = d->gear.findRedTape(sceneKind().value(0))->tableText();
-    EXPECT_THAT(table, ::testing::HasSubstr("{ fileName : , lineNumber : 0, className : wiring_test.Derived, methodName : onTap }"));
+    EXPECT_THAT(table, ::testing::HasSubstr(
+                           "{ fileName : , lineNumber : 0, className : wiring_test.Derived, methodName : onTap }"));
 }
 
 TEST_F(MetadataWiringTest, SwitchOffSkipsEveryTagOfTheHierarchy) {

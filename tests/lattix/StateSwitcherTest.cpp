@@ -23,10 +23,12 @@ public:
                                              if (onDiffusible) onDiffusible(t);
                                          }),
                                          LATTIX_POS);
-        gear.runHandlerList().add([this] {
-            trace_->push_back(name_ + " Run");
-            if (onRun) onRun();
-        }, LATTIX_POS);
+        gear.runHandlerList().add(
+            [this] {
+                trace_->push_back(name_ + " Run");
+                if (onRun) onRun();
+            },
+            LATTIX_POS);
         gear.bubbleHandlerList().add([this] { trace_->push_back(name_ + " Bubble"); }, LATTIX_POS);
         gear.disposeTask([this] { trace_->push_back(name_ + " Dispose"); }, LATTIX_POS);
     }
@@ -48,8 +50,9 @@ class StateSwitcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
         logging::Note::resetForTest();
-        logging::Note::setDisplayFunction([this](const lattix::util::Value& m, const logging::SourcePos&) { notes.push_back(m.toString()); },
-                                          [](const lattix::util::Value&, const logging::SourcePos&) {});
+        logging::Note::setDisplayFunction(
+            [this](const lattix::util::Value& m, const logging::SourcePos&) { notes.push_back(m.toString()); },
+            [](const lattix::util::Value&, const logging::SourcePos&) {});
         switcher->gear.initializeTop(nullptr);
         notes.clear();
     }
@@ -66,8 +69,10 @@ protected:
 
 TEST_F(StateSwitcherTest, FirstAndSecondSwitch) {
     std::vector<std::string> assigned;
-    switcher->stateSwitcherGear.addStateAssignmentHandler([&](const StateHolderPtr& s) { assigned.push_back("A " + s->toString()); });
-    switcher->stateSwitcherGear.addStateAssignmentHandler([&](const StateHolderPtr& s) { assigned.push_back("B " + s->toString()); });
+    switcher->stateSwitcherGear.addStateAssignmentHandler(
+        [&](const StateHolderPtr& s) { assigned.push_back("A " + s->toString()); });
+    switcher->stateSwitcherGear.addStateAssignmentHandler(
+        [&](const StateHolderPtr& s) { assigned.push_back("B " + s->toString()); });
     auto one = state("One");
     switcher->changeState(one, LATTIX_POS);
     EXPECT_EQ(switcher->state, one);
@@ -95,7 +100,8 @@ TEST_F(StateSwitcherTest, SwitchFromInsideASwitchFailsButTheLockIsFreeForTheRunL
     first->onRun = [&] { switcher->changeState(state("Next"), LATTIX_POS); };
     switcher->changeState(first, LATTIX_POS);
     EXPECT_EQ(message, "changeStateが２重に呼び出されました。");
-    EXPECT_THAT(*trace, ElementsAre("First Diffusible", "First Run", "First Dispose", "Next Diffusible", "Next Run", "Next Bubble"));
+    EXPECT_THAT(*trace, ElementsAre("First Diffusible", "First Run", "First Dispose", "Next Diffusible", "Next Run",
+                                    "Next Bubble"));
     // The state that switched itself away is still a valid object until the release pool drains.
     EXPECT_EQ(first->gear.phase(), GearPhase::Dispose);
 }

@@ -54,7 +54,8 @@ TEST(EnumValueTest, EqualityComparesParametersAndSwitchesCompareTheIndex) {
 }
 
 TEST(EnumValueTest, SecretParametersAreMaskedInTextForms) {
-    static const EnumType login("tests.Login", {{"Done", {{"code", ValueKind::Text, "", true}, {"user", ValueKind::Text}}}});
+    static const EnumType login("tests.Login",
+                                {{"Done", {{"code", ValueKind::Text, "", true}, {"user", ValueKind::Text}}}});
     auto done = login.value(0, {"AB12CD", "alice"});
     EXPECT_EQ(done.toString(), "Done(********,alice)");
     EXPECT_EQ(done.param(0).asText(), "AB12CD");  // the value itself keeps it
@@ -72,8 +73,10 @@ TEST(ValueTest, TextForms) {
 }
 
 TEST(TypeNameTest, FrameworkTypesCarryTheFrameworkPrefix) {
-    EXPECT_EQ(lattix::util::qualifiedNameFromCpp("lattix::reproduce::RecordLog"), "jp.tolva.lattix.reproduce.RecordLog");
-    EXPECT_EQ(lattix::util::qualifiedNameFromCpp("sproutfall::save::SaveDataVersion3"), "sproutfall.save.SaveDataVersion3");
+    EXPECT_EQ(lattix::util::qualifiedNameFromCpp("lattix::reproduce::RecordLog"),
+              "jp.tolva.lattix.reproduce.RecordLog");
+    EXPECT_EQ(lattix::util::qualifiedNameFromCpp("sproutfall::save::SaveDataVersion3"),
+              "sproutfall.save.SaveDataVersion3");
     EXPECT_EQ(lattix::util::typeName<Named>(), "sproutfall.Named");
 }
 
@@ -81,8 +84,7 @@ TEST(TypeNameTest, FrameworkTypesCarryTheFrameworkPrefix) {
 
 namespace {
 struct Declared {
-    LATTIX_ENUM(First, Second,
-                Third,);
+    LATTIX_ENUM(First, Second, Third, );
 };
 LATTIX_ENUM_TYPE(Declared, "tests.Declared", {"Second", {{"n", ValueKind::Int}}});
 }  // namespace
@@ -96,8 +98,10 @@ TEST(EnumDeclarationTest, IndicesAndNamesComeFromOneList) {
 }
 
 TEST(EnumDeclarationTest, ParametersForAnUnknownOrRepeatedValueAreRefused) {
-    EXPECT_THROW(EnumType("tests.Bad", lattix::util::DeclaredNames("A, B"), {{"C", {{"n", ValueKind::Int}}}}), std::logic_error);
-    EXPECT_THROW(EnumType("tests.Bad", lattix::util::DeclaredNames("A, B"), {{"A", {{"n", ValueKind::Int}}}, {"A", {{"m", ValueKind::Int}}}}),
+    EXPECT_THROW(EnumType("tests.Bad", lattix::util::DeclaredNames("A, B"), {{"C", {{"n", ValueKind::Int}}}}),
+                 std::logic_error);
+    EXPECT_THROW(EnumType("tests.Bad", lattix::util::DeclaredNames("A, B"),
+                          {{"A", {{"n", ValueKind::Int}}}, {"A", {{"m", ValueKind::Int}}}}),
                  std::logic_error);
     EXPECT_THROW(EnumType("tests.Bad", lattix::util::DeclaredNames("A = 3, B"), {}), std::logic_error);
 }

@@ -36,10 +36,11 @@ TEST_F(NoteTest, LineFormatAndTheOneTimeWarning) {
     bare.log(lattix::util::Value("hello"), pos);
     tagged.log(lattix::util::Value(3), pos);
     tagged.debug(lattix::util::Value("dbg"), pos);
-    EXPECT_THAT(lines, ElementsAre("フィルター設定をする前にNoteが使われています。出力をフィルタリングするには、Note.setTagsを使用してください。  Battle.cpp:update(42)",
-                                   "[Note]hello <>  Battle.cpp:update(42)",
-                                   "[Note]3 <Battle, Sound>  Battle.cpp:update(42)",
-                                   "d\t[debug]dbg <Battle, Sound>  Battle.cpp:update(42)"));
+    EXPECT_THAT(lines,
+                ElementsAre("フィルター設定をする前にNoteが使われています。出力をフィルタリングするには、Note."
+                            "setTagsを使用してください。  Battle.cpp:update(42)",
+                            "[Note]hello <>  Battle.cpp:update(42)", "[Note]3 <Battle, Sound>  Battle.cpp:update(42)",
+                            "d\t[debug]dbg <Battle, Sound>  Battle.cpp:update(42)"));
 }
 
 TEST_F(NoteTest, TagFilterHidesNotesAndWarnsOnceAboutLeftoverDebug) {
@@ -53,7 +54,8 @@ TEST_F(NoteTest, TagFilterHidesNotesAndWarnsOnceAboutLeftoverDebug) {
     late.debug(lattix::util::Value("x"), pos);
     late.debug(lattix::util::Value("y"), pos);
     shown.log(lattix::util::Value("shown"), pos);
-    EXPECT_THAT(lines, ElementsAre("d\tデバッグ表示が残っています。 <Net>  F.cpp:f(1)", "[Note]shown <Battle>  F.cpp:f(1)"));
+    EXPECT_THAT(lines,
+                ElementsAre("d\tデバッグ表示が残っています。 <Net>  F.cpp:f(1)", "[Note]shown <Battle>  F.cpp:f(1)"));
 
     try {
         Note::setTags({}, {});
@@ -75,7 +77,12 @@ TEST_F(NoteTest, LazyLogProducesOnlyWhenShownAndTemporalCanBeForbidden) {
     Note::setTags({}, {tag(0)});
     Note hidden({tag(0)});
     bool produced = false;
-    hidden.lazyLog([&] { produced = true; return lattix::util::Value("x"); }, {});
+    hidden.lazyLog(
+        [&] {
+            produced = true;
+            return lattix::util::Value("x");
+        },
+        {});
     EXPECT_FALSE(produced);
 
     logging::SourcePos pos{"T.cpp", 9, "", "t"};

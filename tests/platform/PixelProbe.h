@@ -23,8 +23,8 @@ inline ::testing::AssertionResult near(uint32_t actual, uint32_t expected, int t
     return ::testing::AssertionSuccess();
 }
 
-inline ::testing::AssertionResult pixelNear(const platform::image::BitmapData& b, double x, double y,
-                                            uint32_t expected, int tolerance = 8) {
+inline ::testing::AssertionResult pixelNear(const platform::image::BitmapData& b, double x, double y, uint32_t expected,
+                                            int tolerance = 8) {
     auto r = near(b.getPixel32(int(x), int(y)), expected, tolerance);
     if (!r) r << " at (" << int(x) << ", " << int(y) << ")";
     return r;

@@ -17,9 +17,8 @@ struct Affine {
     }
     // This transform applied after `inner`: (this ∘ inner)(p) = this(inner(p)).
     Affine operator*(const Affine& inner) const {
-        return {a * inner.a + c * inner.b,       b * inner.a + d * inner.b,
-                a * inner.c + c * inner.d,       b * inner.c + d * inner.d,
-                a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     void apply(double x, double y, double& ox, double& oy) const {
         ox = a * x + c * y + tx;

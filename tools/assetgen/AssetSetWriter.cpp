@@ -54,8 +54,8 @@ void AssetSetWriter::write(const SymbolSink& set, const std::string& folder) {
         xml << "  <SubTexture name=\"" << xmlEscape(r->texture->name) << "\" x=\"" << r->x << "\" y=\"" << r->y
             << "\" width=\"" << p.width() << "\" height=\"" << p.height() << "\"";
         if (const auto& f = r->texture->frame)
-            xml << " frameX=\"" << f->x << "\" frameY=\"" << f->y << "\" frameWidth=\"" << f->width << "\" frameHeight=\""
-                << f->height << "\"";
+            xml << " frameX=\"" << f->x << "\" frameY=\"" << f->y << "\" frameWidth=\"" << f->width
+                << "\" frameHeight=\"" << f->height << "\"";
         xml << "/>\n";
     }
     xml << "</TextureAtlas>\n";

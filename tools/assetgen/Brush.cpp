@@ -125,7 +125,8 @@ void Brush::eyes(cairo_t* cr, double cx, double cy, double spread, double size, 
             disc(cr, x + side * size * 0.15, cy + size * 0.2, size * 0.5, ink);
             disc(cr, x + side * size * 0.05, cy - size * 0.05, size * 0.18, {1, 1, 1});
             if (mood == "angry") {
-                line(cr, x - side * size * 1.2, cy - size * 1.8, x + side * size * 0.9, cy - size * 1.1, size * 0.45, ink);
+                line(cr, x - side * size * 1.2, cy - size * 1.8, x + side * size * 0.9, cy - size * 1.1, size * 0.45,
+                     ink);
             }
         }
     }
@@ -137,8 +138,10 @@ void Brush::starPath(cairo_t* cr, double cx, double cy, double outer, double inn
         double r = (i % 2 == 0) ? outer : inner;
         double a = turn - M_PI / 2 + i * M_PI / points;
         double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r;
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
 }
@@ -146,7 +149,8 @@ void Brush::starPath(cairo_t* cr, double cx, double cy, double outer, double inn
 namespace {
 
 void selectFont(cairo_t* cr, double size, bool bold) {
-    cairo_select_font_face(cr, Brush::kFont, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, Brush::kFont, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
 }
 

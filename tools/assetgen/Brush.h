@@ -26,7 +26,8 @@ public:
     // Fill with colour, then outline with a darker shade of it.
     static void blob(cairo_t* cr, const Rgb& fill, double outline = 2, double outlineAlpha = 1);
     // A round shape lit from the upper left: radial gradient from light to the colour to dark.
-    static void shadedEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, const Rgb& c, double outline = 2);
+    static void shadedEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, const Rgb& c,
+                              double outline = 2);
     // A radial gradient from a light spot (x0, y0) out to radius r around (cx, cy): light, the
     // colour at `mid`, dark at the rim.
     static cairo_pattern_t* litGradient(double x0, double y0, double cx, double cy, double r, const Rgb& c,
@@ -35,7 +36,8 @@ public:
     static void fillPath(cairo_t* cr, cairo_pattern_t* pattern, const Rgb& outline, double width);
     static void disc(cairo_t* cr, double cx, double cy, double r, const Rgb& c, double alpha = 1);
     // Fills the rectangle with a gradient from `top` at its top edge to `bottom` at its bottom.
-    static void verticalGradient(cairo_t* cr, double x, double y, double w, double h, const Rgb& top, const Rgb& bottom);
+    static void verticalGradient(cairo_t* cr, double x, double y, double w, double h, const Rgb& top,
+                                 const Rgb& bottom);
     static void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const Rgb& c,
                      double alpha = 1);
     // A glossy highlight spot.

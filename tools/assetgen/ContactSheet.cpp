@@ -40,7 +40,8 @@ public:
             auto children = Structure::children(v, key);
             std::vector<std::pair<int, size_t>> order;
             for (size_t i = 0; i < children.size(); ++i)
-                if (!children[i]->layouts.empty() && children[i]->layouts[0]) order.push_back({children[i]->layouts[0]->depth, i});
+                if (!children[i]->layouts.empty() && children[i]->layouts[0])
+                    order.push_back({children[i]->layouts[0]->depth, i});
             std::sort(order.begin(), order.end());
             for (const auto& [depth, i] : order) {
                 const auto& t = *children[i]->layouts[0]->transform;
@@ -86,7 +87,8 @@ private:
 
 }  // namespace
 
-void ContactSheet::write(const Manifest& manifest, const std::vector<const SymbolSink*>& sets, const std::string& path) {
+void ContactSheet::write(const Manifest& manifest, const std::vector<const SymbolSink*>& sets,
+                         const std::string& path) {
     Composer composer(sets);
     const int cell = 220, label = 34, cols = 8;
     int rows = int((manifest.entries.size() + cols - 1) / cols);

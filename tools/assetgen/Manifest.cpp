@@ -85,7 +85,8 @@ void finish(ManifestEntry& e, const std::string& where) {
         e.frames = frame - 1;
     }
     if (e.kind == "Image") {
-        if (!e.sections.empty() || e.frames > 1) throw std::runtime_error(where + ": the image " + e.key + " has frames");
+        if (!e.sections.empty() || e.frames > 1)
+            throw std::runtime_error(where + ": the image " + e.key + " has frames");
         e.frames = 1;
     }
     if (e.frames < 1) throw std::runtime_error(where + ": " + e.key + " has no frames");
@@ -135,7 +136,8 @@ Manifest Manifest::parse(const std::string& text, const std::string& source) {
             } else if (word == "key" || word == "prefix") {
                 if (set.empty()) throw std::runtime_error(where + ": a key before any set");
                 if (rest.empty()) throw std::runtime_error(where + ": a key needs its atlas key");
-                if (!keys.insert(rest).second) throw std::runtime_error(where + ": the key " + rest + " is listed twice");
+                if (!keys.insert(rest).second)
+                    throw std::runtime_error(where + ": the key " + rest + " is listed twice");
                 m.entries.emplace_back();
                 current = &m.entries.back();
                 current->type = word == "key" ? ManifestEntry::Type::Key : ManifestEntry::Type::Prefix;

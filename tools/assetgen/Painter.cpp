@@ -20,13 +20,19 @@ using sproutfall::clipweave::SectionKind;
 using sproutfall::clipweave::Structure;
 using sproutfall::clipweave::Timeline;
 
-Picture Painter::image(const ManifestEntry& e) { throw std::runtime_error(e.key + ": painter " + e.painter + " draws no image"); }
+Picture Painter::image(const ManifestEntry& e) {
+    throw std::runtime_error(e.key + ": painter " + e.painter + " draws no image");
+}
 Picture Painter::frame(const ManifestEntry& e, const ManifestSection*, int, int, int) {
     throw std::runtime_error(e.key + ": painter " + e.painter + " draws no animation");
 }
-void Painter::parts(const ManifestEntry& e, Rig&) { throw std::runtime_error(e.key + ": painter " + e.painter + " builds no container"); }
+void Painter::parts(const ManifestEntry& e, Rig&) {
+    throw std::runtime_error(e.key + ": painter " + e.painter + " builds no container");
+}
 void Painter::pose(const ManifestEntry&, const ManifestSection*, int, int, int, Rig&) {}
-Picture Painter::member(const ManifestEntry& e, int) { throw std::runtime_error(e.key + ": painter " + e.painter + " draws no family"); }
+Picture Painter::member(const ManifestEntry& e, int) {
+    throw std::runtime_error(e.key + ": painter " + e.painter + " draws no family");
+}
 
 namespace {
 
@@ -56,9 +62,12 @@ void Painter::paint(const ManifestEntry& e, SymbolSink& out) {
         for (int i = 1; i <= e.count; ++i) out.texture(e.key + std::to_string(i), topLeft(e, member(e, i)));
         return;
     }
-    if (e.kind == "Image") paintImage(e, out);
-    else if (e.kind == "Animation") paintAnimation(e, out);
-    else paintContainer(e, out);
+    if (e.kind == "Image")
+        paintImage(e, out);
+    else if (e.kind == "Animation")
+        paintAnimation(e, out);
+    else
+        paintContainer(e, out);
 }
 
 Picture Painter::topLeft(const ManifestEntry& e, const Picture& p) {

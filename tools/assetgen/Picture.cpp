@@ -7,9 +7,11 @@
 namespace assetgen {
 
 Picture::Picture(int w, int h, double ox, double oy)
-    : w_(std::max(1, w)), h_(std::max(1, h)), ox_(ox), oy_(oy),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h)),
-               cairo_surface_destroy) {
+    : w_(std::max(1, w)),
+      h_(std::max(1, h)),
+      ox_(ox),
+      oy_(oy),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h)), cairo_surface_destroy) {
     if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot make a picture of " + std::to_string(w) + "x" + std::to_string(h));
 }

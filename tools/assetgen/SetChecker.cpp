@@ -18,7 +18,8 @@ void SetChecker::check(const std::vector<const SymbolSink*>& sets) {
         for (const auto& [k, v] : s->structures)
             if (!all.emplace(k, &v).second) throw std::runtime_error("the key " + k + " is in two asset sets");
         for (const auto& t : s->textures)
-            if (!textures.insert(t.name).second) throw std::runtime_error("the texture " + t.name + " is in two asset sets");
+            if (!textures.insert(t.name).second)
+                throw std::runtime_error("the texture " + t.name + " is in two asset sets");
     }
     for (const SymbolSink* s : sets) {
         for (const auto& [key, timeline] : s->timelines)
@@ -29,7 +30,8 @@ void SetChecker::check(const std::vector<const SymbolSink*>& sets) {
         for (const auto& p : path)
             if (p == key) throw std::runtime_error("the structure of " + key + " contains itself");
         auto it = all.find(key);
-        if (it == all.end()) throw std::runtime_error("no structure for " + key + (path.empty() ? "" : ", a child of " + path.back()));
+        if (it == all.end())
+            throw std::runtime_error("no structure for " + key + (path.empty() ? "" : ", a child of " + path.back()));
         const EnumValue& v = *it->second;
         if (Structure::isContainer(v)) {
             auto children = Structure::children(v, key);
@@ -38,9 +40,10 @@ void SetChecker::check(const std::vector<const SymbolSink*>& sets) {
                 for (size_t f = 0; f < c->layouts.size(); ++f) {
                     const auto& l = c->layouts[f];
                     if (l && (l->depth < 0 || size_t(l->depth) >= children.size()))
-                        throw std::runtime_error(key + ": " + c->instanceName + " has depth " + std::to_string(l->depth) +
-                                                 " in frame " + std::to_string(f + 1));
-                    if (l && !l->transform) throw std::runtime_error(key + ": " + c->instanceName + " has no transform");
+                        throw std::runtime_error(key + ": " + c->instanceName + " has depth " +
+                                                 std::to_string(l->depth) + " in frame " + std::to_string(f + 1));
+                    if (l && !l->transform)
+                        throw std::runtime_error(key + ": " + c->instanceName + " has no transform");
                 }
                 walk(c->path, path);
             }
@@ -57,7 +60,8 @@ void SetChecker::check(const std::vector<const SymbolSink*>& sets) {
                 ++own;
             }
             if (own == 0) throw std::runtime_error("the animation " + key + " has no textures");
-            if (own != v.param(0).asInt()) throw std::runtime_error("the animation " + key + " has a frame count unlike its textures");
+            if (own != v.param(0).asInt())
+                throw std::runtime_error("the animation " + key + " has a frame count unlike its textures");
         } else if (v.index() == Structure::Image) {
             if (!textures.count(key)) throw std::runtime_error("the image " + key + " has no texture");
         }

@@ -69,8 +69,10 @@ Picture credits() {
     cairo_set_source_rgba(cr, 0.05, 0.08, 0.12, 0.85);
     cairo_fill(cr);
     Brush::text(cr, "CREDITS", 300, 170, 44, Rgb::hex(0xFFD040), {0, 0, 0}, 6);
-    const char* lines[][2] = {{"ゲームデザイン", "Sproutfall チーム"}, {"プログラム", "Sproutfall チーム"},
-                              {"グラフィック", "assetgen"},           {"サウンド", "assetgen シンセサイザー"},
+    const char* lines[][2] = {{"ゲームデザイン", "Sproutfall チーム"},
+                              {"プログラム", "Sproutfall チーム"},
+                              {"グラフィック", "assetgen"},
+                              {"サウンド", "assetgen シンセサイザー"},
                               {"スペシャルサンクス", "遊んでくれたあなた"}};
     for (int k = 0; k < 5; ++k) {
         Brush::text(cr, lines[k][0], 300, 260 + k * 90, 22, Rgb::hex(0xA0C8FF), {0, 0, 0}, 0);
@@ -80,7 +82,8 @@ Picture credits() {
 }
 
 void scene(cairo_t* cr, bool second) {
-    background(cr, 480, 360, second ? Rgb::hex(0x402030) : Rgb::hex(0x80B8E8), second ? Rgb::hex(0x6A3A2A) : Rgb::hex(0x6AAA50));
+    background(cr, 480, 360, second ? Rgb::hex(0x402030) : Rgb::hex(0x80B8E8),
+               second ? Rgb::hex(0x6A3A2A) : Rgb::hex(0x6AAA50));
     // The village on a hill.
     for (int k = 0; k < 4; ++k) {
         double x = 80 + k * 100;
@@ -114,8 +117,8 @@ void story(const std::string& dir) {
         const char* name;
         int x, y, w, h;
     };
-    const Region regions[] = {{"story-page01", 0, 0, 480, 360},   {"story-page02", 0, 362, 480, 360},
-                              {"text-window", 482, 0, 480, 320},  {"text01", 482, 322, 420, 134},
+    const Region regions[] = {{"story-page01", 0, 0, 480, 360},    {"story-page02", 0, 362, 480, 360},
+                              {"text-window", 482, 0, 480, 320},   {"text01", 482, 322, 420, 134},
                               {"text02", 482, 458, 420, 134},      {"next-button01", 482, 594, 140, 60},
                               {"next-button02", 624, 594, 140, 60}};
     Picture atlas(1024, 1024);
@@ -138,9 +141,10 @@ void story(const std::string& dir) {
                 cairo_stroke(cr);
             } else if (n == "text01" || n == "text02") {
                 bool two = n == "text02";
-                Brush::text(cr, two ? "ある日、畑の野菜たちが" : "ここは山あいの小さな村。", 210, 40, 24, {1, 1, 1}, {0, 0, 0}, 0);
-                Brush::text(cr, two ? "爆弾をかかえて村へ攻めてきた！" : "村人は畑を耕し、静かに暮らしていた。", 210, 92, 22,
-                            {1, 1, 1}, {0, 0, 0}, 0);
+                Brush::text(cr, two ? "ある日、畑の野菜たちが" : "ここは山あいの小さな村。", 210, 40, 24, {1, 1, 1},
+                            {0, 0, 0}, 0);
+                Brush::text(cr, two ? "爆弾をかかえて村へ攻めてきた！" : "村人は畑を耕し、静かに暮らしていた。", 210,
+                            92, 22, {1, 1, 1}, {0, 0, 0}, 0);
             } else {
                 bool down = n == "next-button02";
                 Brush::roundRectPath(cr, 4, down ? 8 : 4, 132, 52, 16);
@@ -153,8 +157,9 @@ void story(const std::string& dir) {
     atlas.writePng(dir + "/story.png");
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"story.png\">\n";
     for (const Region& r : regions) {
-        xml += "  <SubTexture name=\"" + AssetSetWriter::xmlEscape(r.name) + "\" x=\"" + std::to_string(r.x) + "\" y=\"" +
-               std::to_string(r.y) + "\" width=\"" + std::to_string(r.w) + "\" height=\"" + std::to_string(r.h) + "\"";
+        xml += "  <SubTexture name=\"" + AssetSetWriter::xmlEscape(r.name) + "\" x=\"" + std::to_string(r.x) +
+               "\" y=\"" + std::to_string(r.y) + "\" width=\"" + std::to_string(r.w) + "\" height=\"" +
+               std::to_string(r.h) + "\"";
         xml += "/>\n";
     }
     xml += "</TextureAtlas>\n";

@@ -4,7 +4,8 @@
 
 namespace assetgen {
 
-void SymbolSink::texture(const std::string& name, const Picture& picture, std::optional<TextureFrame> frame, bool part) {
+void SymbolSink::texture(const std::string& name, const Picture& picture, std::optional<TextureFrame> frame,
+                         bool part) {
     for (const auto& t : textures)
         if (t.name == name) throw std::runtime_error("the texture " + name + " is drawn twice");
     textures.push_back({name, picture, frame, part});
@@ -15,7 +16,8 @@ void SymbolSink::structure(const std::string& key, const lattix::util::EnumValue
 }
 
 void SymbolSink::timeline(const std::string& key, std::shared_ptr<sproutfall::clipweave::Timeline> t) {
-    if (!timelines.emplace(key, std::move(t)).second) throw std::runtime_error("the timeline " + key + " is made twice");
+    if (!timelines.emplace(key, std::move(t)).second)
+        throw std::runtime_error("the timeline " + key + " is made twice");
 }
 
 }  // namespace assetgen

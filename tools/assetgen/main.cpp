@@ -61,8 +61,10 @@ std::vector<std::pair<std::string, std::string>> authoredClips(const fs::path& f
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         const std::string ext = file.extension().string();
-        if (ext == ".json") items.push_back({"clip." + file.stem().string(), file.string()});
-        else if (ext == ".png" || ext == ".xml") items.push_back({"picture." + file.stem().string(), file.string()});
+        if (ext == ".json")
+            items.push_back({"clip." + file.stem().string(), file.string()});
+        else if (ext == ".png" || ext == ".xml")
+            items.push_back({"picture." + file.stem().string(), file.string()});
     }
     return items;
 }

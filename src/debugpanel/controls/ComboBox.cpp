@@ -16,8 +16,10 @@ std::shared_ptr<ComboBox> ComboBox::create(std::vector<std::string> items) {
     box->face_->quad()->addEventListener(MouseEvent::CLICK, [self](Event& e) {
         // The face's own click must not read as a click on the control for the list below.
         e.stopPropagation();
-        if (self->isOpen()) self->close();
-        else self->open();
+        if (self->isOpen())
+            self->close();
+        else
+            self->open();
     });
     box->list_ = platform::gpu::Sprite::create();
     box->list_->setY(DEFAULT_HEIGHT);

@@ -11,7 +11,8 @@ std::shared_ptr<PushButton> PushButton::create(const std::string& label) {
     button->face_.emplace(*button, DEFAULT_WIDTH, DEFAULT_HEIGHT);
     button->setLabel(label);
     auto* self = button.get();
-    button->addEventListener(MouseEvent::MOUSE_DOWN, [self](platform::runtime::Event&) { self->face_->setPressed(true); });
+    button->addEventListener(MouseEvent::MOUSE_DOWN,
+                             [self](platform::runtime::Event&) { self->face_->setPressed(true); });
     for (const char* release : {MouseEvent::MOUSE_UP, MouseEvent::ROLL_OUT})
         button->addEventListener(release, [self](platform::runtime::Event&) { self->face_->setPressed(false); });
     return button;

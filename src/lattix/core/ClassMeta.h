@@ -55,48 +55,57 @@ template <typename C>
 struct Meta {
     template <typename T>
     static MetaMember absorb(const char* member, std::shared_ptr<T> C::*field) {
-        return {member, {{AutoAbsorbTag::ABSORB_TAG, {util::typeName<T>()},
-                          [field](GearHolderLow& h, Gear& g, const logging::SourcePos&) {
-                              dynamic_cast<C&>(h).*field = g.absorb<T>(LATTIX_POS);
-                          },
-                          [field](GearHolderLow& h) { dynamic_cast<C&>(h).*field = nullptr; }}}};
+        return {member,
+                {{AutoAbsorbTag::ABSORB_TAG,
+                  {util::typeName<T>()},
+                  [field](GearHolderLow& h, Gear& g, const logging::SourcePos&) {
+                      dynamic_cast<C&>(h).*field = g.absorb<T>(LATTIX_POS);
+                  },
+                  [field](GearHolderLow& h) { dynamic_cast<C&>(h).*field = nullptr; }}}};
     }
     template <typename T>
     static MetaMember absorbWithKey(const char* member, const util::EnumValue& key, std::shared_ptr<T> C::*field) {
-        return {member, {{AutoAbsorbTag::ABSORB_WITH_KEY_TAG, {key.typeName(), key.name()},
-                          [field, key](GearHolderLow& h, Gear& g, const logging::SourcePos&) {
-                              dynamic_cast<C&>(h).*field = g.absorbWithKey<T>(key, LATTIX_POS);
-                          },
-                          [field](GearHolderLow& h) { dynamic_cast<C&>(h).*field = nullptr; }}}};
+        return {member,
+                {{AutoAbsorbTag::ABSORB_WITH_KEY_TAG,
+                  {key.typeName(), key.name()},
+                  [field, key](GearHolderLow& h, Gear& g, const logging::SourcePos&) {
+                      dynamic_cast<C&>(h).*field = g.absorbWithKey<T>(key, LATTIX_POS);
+                  },
+                  [field](GearHolderLow& h) { dynamic_cast<C&>(h).*field = nullptr; }}}};
     }
     // A method without arguments, or one that takes the diffuse tool (Diffusible lists only).
     template <typename M>
     static MetaMember handler(const char* member, const util::EnumValue& key, M method) {
-        return {member, {{AutoHandlerTag::HANDLER_TAG, {key.typeName(), key.name()},
-                          [method, key, member](GearHolderLow& h, Gear& g, const logging::SourcePos& pos) {
-                              C* self = &dynamic_cast<C&>(h);
-                              AnyHandler bound;
-                              if constexpr (std::is_invocable_v<M, C*, GearDiffuseTool&>)
-                                  bound = ToolHandler([self, method](GearDiffuseTool& t) { (self->*method)(t); });
-                              else
-                                  bound = PlainHandler([self, method] { (self->*method)(); });
-                              AutoHandlerDispatcher* list = g.findDispatcher(key);
-                              if (!list) missingList(h, key, member);
-                              list->autoAdd(bound, pos);
-                          },
-                          nullptr}}};
+        return {member,
+                {{AutoHandlerTag::HANDLER_TAG,
+                  {key.typeName(), key.name()},
+                  [method, key, member](GearHolderLow& h, Gear& g, const logging::SourcePos& pos) {
+                      C* self = &dynamic_cast<C&>(h);
+                      AnyHandler bound;
+                      if constexpr (std::is_invocable_v<M, C*, GearDiffuseTool&>)
+                          bound = ToolHandler([self, method](GearDiffuseTool& t) { (self->*method)(t); });
+                      else
+                          bound = PlainHandler([self, method] { (self->*method)(); });
+                      AutoHandlerDispatcher* list = g.findDispatcher(key);
+                      if (!list) missingList(h, key, member);
+                      list->autoAdd(bound, pos);
+                  },
+                  nullptr}}};
     }
     static MetaMember redTapeHandler(const char* member, const util::EnumValue& key, const util::EnumType& inputType,
                                      void (C::*method)(const util::EnumValue&)) {
-        return {member, {{AutoHandlerTag::RED_TAPE_HANDLER_TAG, {key.typeName(), key.name(), inputType.qualifiedName()},
-                          [method, key, member, &inputType](GearHolderLow& h, Gear& g, const logging::SourcePos& pos) {
-                              C* self = &dynamic_cast<C&>(h);
-                              GearDispatcherRedTape* tape = g.findRedTape(key);
-                              if (!tape) missingList(h, key, member);
-                              tape->setFromName(inputType.qualifiedName(),
-                                                [self, method](const util::EnumValue& in) { (self->*method)(in); }, pos);
-                          },
-                          nullptr}}};
+        return {member,
+                {{AutoHandlerTag::RED_TAPE_HANDLER_TAG,
+                  {key.typeName(), key.name(), inputType.qualifiedName()},
+                  [method, key, member, &inputType](GearHolderLow& h, Gear& g, const logging::SourcePos& pos) {
+                      C* self = &dynamic_cast<C&>(h);
+                      GearDispatcherRedTape* tape = g.findRedTape(key);
+                      if (!tape) missingList(h, key, member);
+                      tape->setFromName(
+                          inputType.qualifiedName(), [self, method](const util::EnumValue& in) { (self->*method)(in); },
+                          pos);
+                  },
+                  nullptr}}};
     }
 
 private:
@@ -110,19 +119,19 @@ private:
 }  // namespace lattix::core
 
 // In the class body: declares the class's metadata table.
-#define LATTIX_GEAR_META(Class)                                                        \
-public:                                                                                \
-    static const ::lattix::core::ClassMeta& gearMeta();                                \
+#define LATTIX_GEAR_META(Class)                                                             \
+public:                                                                                     \
+    static const ::lattix::core::ClassMeta& gearMeta();                                     \
     const ::lattix::core::ClassMeta* gearClassMeta() const override { return &gearMeta(); } \
-                                                                                       \
+                                                                                            \
 private:
 
 // In the source file: defines the table of Class, chained to Base's.
-#define LATTIX_GEAR_META_TABLE(Class, Base, ...)                                                  \
-    const ::lattix::core::ClassMeta& Class::gearMeta() {                                          \
-        using M = ::lattix::core::Meta<Class>;                                                     \
-        (void)sizeof(M);                                                                           \
+#define LATTIX_GEAR_META_TABLE(Class, Base, ...)                                                          \
+    const ::lattix::core::ClassMeta& Class::gearMeta() {                                                  \
+        using M = ::lattix::core::Meta<Class>;                                                            \
+        (void)sizeof(M);                                                                                  \
         static const ::lattix::core::ClassMeta meta(::lattix::util::typeName<Class>(), &Base::gearMeta(), \
-                                                    {__VA_ARGS__});                                \
-        return meta;                                                                               \
+                                                    {__VA_ARGS__});                                       \
+        return meta;                                                                                      \
     }

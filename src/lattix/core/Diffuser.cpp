@@ -36,8 +36,8 @@ const Published& Diffuser::get(const std::string& typeKey, const logging::Source
         if (!at->parent_) break;
     }
     throw logging::TolvaError("指定されたクラス" + typeKey + "は" + holder_->toString() +
-                                  "のDiffuserに登録されていません。;取得可能なリスト=" +
-                                  at->getDictionaryCondition() + " ;pos=" + pos.toString(),
+                                  "のDiffuserに登録されていません。;取得可能なリスト=" + at->getDictionaryCondition() +
+                                  " ;pos=" + pos.toString(),
                               LATTIX_POS);
 }
 
@@ -48,16 +48,15 @@ const Published& Diffuser::getWithKey(const util::EnumValue& key, const logging:
         if (!at->parent_) break;
     }
     throw logging::TolvaError("指定されたキー" + key.toString() + "は" + holder_->toString() +
-                                  "のDiffuserに登録されていません。;取得可能なリスト=" +
-                                  at->getDictionaryCondition() + " ;pos=" + pos.toString(),
+                                  "のDiffuserに登録されていません。;取得可能なリスト=" + at->getDictionaryCondition() +
+                                  " ;pos=" + pos.toString(),
                               LATTIX_POS);
 }
 
 std::string Diffuser::getDictionaryCondition() const {
     std::string out;
     for (const auto& [k, v] : instanceClassDictionary_) out += "key:" + k + " =>value:" + v.text() + ", ";
-    for (const auto& [k, v] : instanceEnumDictionary_)
-        out += "key:" + k.toString() + " =>value:" + v.text() + ", ";
+    for (const auto& [k, v] : instanceEnumDictionary_) out += "key:" + k.toString() + " =>value:" + v.text() + ", ";
     return out;
 }
 

@@ -26,7 +26,8 @@ struct Published {
 template <typename T>
 std::string instanceText(const std::shared_ptr<T>& instance) {
     if (!instance) return "null";
-    if constexpr (std::is_base_of_v<util::Object, T>) return instance->toString();
+    if constexpr (std::is_base_of_v<util::Object, T>)
+        return instance->toString();
     else if constexpr (std::is_polymorphic_v<T>) {
         if (auto* o = dynamic_cast<const util::Object*>(instance.get())) return o->toString();
     }

@@ -13,9 +13,10 @@ using logging::SourcePos;
 using logging::TolvaError;
 
 Gear::Gear(GearHolderLow* holder) : holder_(holder) {
-    diffusibleHandlerList_ =
-        dispatcherFlexible(AddBehaviorPreset::addTail, true, GearDispatcherKind::of(GearDispatcherKind::Diffusible), LATTIX_POS);
-    runHandlerList_ = dispatcher(AddBehaviorPreset::addTail, true, GearDispatcherKind::of(GearDispatcherKind::Run), LATTIX_POS);
+    diffusibleHandlerList_ = dispatcherFlexible(AddBehaviorPreset::addTail, true,
+                                                GearDispatcherKind::of(GearDispatcherKind::Diffusible), LATTIX_POS);
+    runHandlerList_ =
+        dispatcher(AddBehaviorPreset::addTail, true, GearDispatcherKind::of(GearDispatcherKind::Run), LATTIX_POS);
     bubbleHandlerList_ =
         dispatcher(AddBehaviorPreset::addHead, true, GearDispatcherKind::of(GearDispatcherKind::Bubble), LATTIX_POS);
     disposeTaskStack_ = std::make_shared<GearDispatcher>(AddBehaviorPreset::addHead, true, LATTIX_POS);
@@ -38,7 +39,8 @@ std::string Gear::toString() const {
 
 void Gear::initializeTop(Diffuser* registry) {
     if (phase_ != GearPhase::Create)
-        throw TolvaError("既に親子関係が生成されたインスタンス(" + toString() + ")をtopに設定しようとしました", LATTIX_POS);
+        throw TolvaError("既に親子関係が生成されたインスタンス(" + toString() + ")をtopに設定しようとしました",
+                         LATTIX_POS);
     start(registry);
 }
 
@@ -61,8 +63,10 @@ void Gear::runDiffusible() {
     auto list = diffusibleHandlerList_;
     try {
         list->execute([&tool](const GearDispatcherFlexible::Record& r) {
-            if (auto* withTool = std::get_if<ToolHandler>(&r.func)) (*withTool)(tool);
-            else std::get<PlainHandler>(r.func)();
+            if (auto* withTool = std::get_if<ToolHandler>(&r.func))
+                (*withTool)(tool);
+            else
+                std::get<PlainHandler>(r.func)();
         });
     } catch (...) {
         tool.dispose();
@@ -80,11 +84,13 @@ void Gear::addChild(const GearHolderPtr& holder, const SourcePos& pos) {
     if (phase_ == GearPhase::Create || phase_ == GearPhase::Dispose)
         throw TolvaError("Gearは処理中にしか子を登録することはできません。(" + phaseName() + ") $pos", LATTIX_POS);
     if (phase_ == GearPhase::Diffusible)
-        throw TolvaError("phase=${phase}の時のaddChildは、明示的にaddChildDelayを使用してください。(" + phaseName() + ") $pos",
-                         LATTIX_POS);
+        throw TolvaError(
+            "phase=${phase}の時のaddChildは、明示的にaddChildDelayを使用してください。(" + phaseName() + ") $pos",
+            LATTIX_POS);
     Gear& child = holder->gearOutside().getImplement();
     if (child.phase_ != GearPhase::Create)
-        throw TolvaError("既に親子関係が生成されたインスタンス(" + child.toString() + ")を" + toString() + "の子に設定しようとしました",
+        throw TolvaError("既に親子関係が生成されたインスタンス(" + child.toString() + ")を" + toString() +
+                             "の子に設定しようとしました",
                          LATTIX_POS);
     childGearList_.push_back(holder);
     child.parent_ = this;
@@ -93,7 +99,9 @@ void Gear::addChild(const GearHolderPtr& holder, const SourcePos& pos) {
 
 void Gear::bookChild(const GearHolderPtr& holder, const SourcePos& pos) {
     if (phase_ != GearPhase::Diffusible)
-        throw TolvaError("処理の順序が間違っています。addChildDelayは、initializeメソッドの中で追加されなければいけません", LATTIX_POS);
+        throw TolvaError(
+            "処理の順序が間違っています。addChildDelayは、initializeメソッドの中で追加されなければいけません",
+            LATTIX_POS);
     bookChildList_.push_back({holder, pos});
 }
 
@@ -101,10 +109,12 @@ void Gear::removeChild(GearHolderLow& holder) {
     Gear& child = holder.gearOutside().getImplement();
     if (child.phase_ == GearPhase::Dispose)
         throw std::runtime_error("既に削除されているGear（" + child.toString() +
-                                 "）をさらに削除しようとしました。Gearは上位層のGearが削除されると自動的に削除されるため、手動での消去には気をつけてください");
+                                 "）をさらに削除しようとしました。Gearは上位層のGearが削除されると自動的に削除されるた"
+                                 "め、手動での消去には気をつけてください");
     auto isChild = [&child](const GearHolderPtr& h) { return &h->gearOutside().getImplement() == &child; };
     if (std::find_if(childGearList_.begin(), childGearList_.end(), isChild) == childGearList_.end())
-        throw TolvaError("子ではないGear(" + child.toString() + ")を" + toString() + "から削除しようとしました", LATTIX_POS);
+        throw TolvaError("子ではないGear(" + child.toString() + ")を" + toString() + "から削除しようとしました",
+                         LATTIX_POS);
     child.removeSelf();
     // The child's own dispose tasks may have changed this list; look it up again.
     auto it = std::find_if(childGearList_.begin(), childGearList_.end(), isChild);
@@ -117,7 +127,8 @@ void Gear::removeChild(GearHolderLow& holder) {
 void Gear::disposeTop() {
     if (phase_ == GearPhase::Dispose)
         throw std::runtime_error("既に削除されているGear（" + toString() +
-                                 "）をさらに削除しようとしました。Gearは上位層のGearが削除されると自動的に削除されるため、手動での消去には気をつけてください");
+                                 "）をさらに削除しようとしました。Gearは上位層のGearが削除されると自動的に削除されるた"
+                                 "め、手動での消去には気をつけてください");
     if (parent_) throw TolvaError("親のあるGear(" + toString() + ")はtopとして削除できません", LATTIX_POS);
     removeSelf();
     // Nothing of the tree runs after its root is gone.
@@ -151,7 +162,8 @@ void Gear::release() {
 
 void Gear::disposeTask(std::function<void()> task, const SourcePos& pos) {
     if (phase_ == GearPhase::Dispose || !disposeTaskStack_)
-        throw TolvaError("既に消去処理が開始されているため、消去時のハンドラを登録できません phase=" + phaseName(), LATTIX_POS);
+        throw TolvaError("既に消去処理が開始されているため、消去時のハンドラを登録できません phase=" + phaseName(),
+                         LATTIX_POS);
     disposeTaskStack_->add(std::move(task), pos);
 }
 
@@ -180,8 +192,7 @@ void Gear::endNeedTask(const util::EnumValue& task, const SourcePos& pos) {
 }
 
 GearDispatcher& Gear::runHandlerList() {
-    if (!runHandlerList_)
-        throw TolvaError("Runハンドラリストは既に実行されています " + toString(), LATTIX_POS);
+    if (!runHandlerList_) throw TolvaError("Runハンドラリストは既に実行されています " + toString(), LATTIX_POS);
     return *runHandlerList_;
 }
 
@@ -192,8 +203,7 @@ GearDispatcherFlexible& Gear::diffusibleHandlerList() {
 }
 
 GearDispatcher& Gear::bubbleHandlerList() {
-    if (!bubbleHandlerList_)
-        throw TolvaError("Bubbleハンドラリストは既に実行されています " + toString(), LATTIX_POS);
+    if (!bubbleHandlerList_) throw TolvaError("Bubbleハンドラリストは既に実行されています " + toString(), LATTIX_POS);
     return *bubbleHandlerList_;
 }
 
@@ -236,7 +246,8 @@ GearDispatcherRedTape* Gear::findRedTape(const util::EnumValue& key) const {
 
 void Gear::checkDiffusePhase() const {
     if (phase_ != GearPhase::Diffusible)
-        throw TolvaError("処理の順序が間違っています。diffuseは、diffusibleメソッドの中で追加されなければいけません", LATTIX_POS);
+        throw TolvaError("処理の順序が間違っています。diffuseは、diffusibleメソッドの中で追加されなければいけません",
+                         LATTIX_POS);
 }
 
 void Gear::checkOtherDiffusePhase() const {
@@ -246,8 +257,9 @@ void Gear::checkOtherDiffusePhase() const {
 
 void Gear::checkAbsorbPhase(const char* operation) const {
     if (phase_ != GearPhase::Diffusible && phase_ != GearPhase::Fulfill && phase_ != GearPhase::Middle)
-        throw TolvaError(std::string(operation) + "は、親のGearHolderにaddChildされた後でなければ使用できません。" + toString(),
-                         LATTIX_POS);
+        throw TolvaError(
+            std::string(operation) + "は、親のGearHolderにaddChildされた後でなければ使用できません。" + toString(),
+            LATTIX_POS);
 }
 
 }  // namespace lattix::core

@@ -10,10 +10,10 @@
 #include "lattix/core/Diffuser.h"
 #include "lattix/core/GearHolderLow.h"
 #include "lattix/core/GearPhase.h"
+#include "lattix/core/PosWrapper.h"
 #include "lattix/core/handler/GearDispatcher.h"
 #include "lattix/core/handler/GearDispatcherFlexible.h"
 #include "lattix/core/handler/GearDispatcherRedTape.h"
-#include "lattix/core/PosWrapper.h"
 #include "logging/TolvaError.h"
 
 namespace lattix::core {
@@ -97,8 +97,7 @@ public:
     std::shared_ptr<GearDispatcherFlexible> dispatcherFlexible(AddBehavior policy, bool once,
                                                                const util::EnumValue& key,
                                                                const logging::SourcePos& pos);
-    std::shared_ptr<GearDispatcherRedTape> dispatcherRedTape(const util::EnumValue& key,
-                                                             const logging::SourcePos& pos);
+    std::shared_ptr<GearDispatcherRedTape> dispatcherRedTape(const util::EnumValue& key, const logging::SourcePos& pos);
     // The list or red tape under a key, or null.
     AutoHandlerDispatcher* findDispatcher(const util::EnumValue& key) const;
     GearDispatcherRedTape* findRedTape(const util::EnumValue& key) const;
@@ -139,7 +138,8 @@ private:
     static Published publishAs(const std::shared_ptr<U>& instance) {
         checkPresent(instance);
         std::shared_ptr<T> typed;
-        if constexpr (std::is_convertible_v<U*, T*>) typed = instance;
+        if constexpr (std::is_convertible_v<U*, T*>)
+            typed = instance;
         else if constexpr (std::is_polymorphic_v<U> && std::is_polymorphic_v<T>)
             typed = std::dynamic_pointer_cast<T>(instance);
         if (!typed) {

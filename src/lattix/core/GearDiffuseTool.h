@@ -18,14 +18,11 @@ public:
     void diffuseWithKey(const std::shared_ptr<T>& instance, const util::EnumValue& key) {
         attached().diffuseWithKey(instance, key);
     }
-    void bookChild(const GearHolderPtr& holder, const logging::SourcePos& pos) {
-        attached().bookChild(holder, pos);
-    }
+    void bookChild(const GearHolderPtr& holder, const logging::SourcePos& pos) { attached().bookChild(holder, pos); }
 
 private:
     Gear& attached() {
-        if (!gear_)
-            throw logging::TolvaError("diffuseツールはdiffusibleメソッドの中でしか使用できません", LATTIX_POS);
+        if (!gear_) throw logging::TolvaError("diffuseツールはdiffusibleメソッドの中でしか使用できません", LATTIX_POS);
         return *gear_;
     }
     Gear* gear_;

@@ -6,12 +6,9 @@
 
 namespace lattix::reproduce {
 
-LATTIX_RECORD_TABLE(LogPart, util::serial::Record,
-                    F::field("phase", &LogPart::phase, ReproducePhase::type()),
-                    F::field("frame", &LogPart::frame),
-                    F::field("logway", &LogPart::logway, LogwayKind::type()),
-                    F::field("id", &LogPart::id),
-                    F::field("factorPos", &LogPart::factorPos))
+LATTIX_RECORD_TABLE(LogPart, util::serial::Record, F::field("phase", &LogPart::phase, ReproducePhase::type()),
+                    F::field("frame", &LogPart::frame), F::field("logway", &LogPart::logway, LogwayKind::type()),
+                    F::field("id", &LogPart::id), F::field("factorPos", &LogPart::factorPos))
 
 LogPart::LogPart(util::EnumValue phase_, int32_t frame_, util::EnumValue logway_, int32_t id_,
                  logging::SourcePos factorPos_)

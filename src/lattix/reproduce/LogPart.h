@@ -13,9 +13,10 @@ class LogPart : public util::serial::Record {
     LATTIX_RECORD(LogPart)
 public:
     LogPart() = default;
-    LogPart(util::EnumValue phase_, int32_t frame_, util::EnumValue logway_, int32_t id_, logging::SourcePos factorPos_);
+    LogPart(util::EnumValue phase_, int32_t frame_, util::EnumValue logway_, int32_t id_,
+            logging::SourcePos factorPos_);
 
-    std::optional<util::EnumValue> phase;   // ReproducePhase
+    std::optional<util::EnumValue> phase;  // ReproducePhase
     int32_t frame = 0;
     std::optional<util::EnumValue> logway;  // LogwayKind
     int32_t id = 0;                         // -1 for live inputs a replay holds

@@ -38,8 +38,9 @@ std::shared_ptr<RecordLog> RecordLog::read(std::string_view text, util::serial::
         std::string where = "record log entry " + std::to_string(i) + ": ";
         if (!part) throw SerialError(where + "null");
         if (!part->phase || !part->logway) throw SerialError(where + "no phase or no way");
-        if (part->frame < lastFrame) throw SerialError(where + "frame " + std::to_string(part->frame) +
-                                                       " comes after frame " + std::to_string(lastFrame));
+        if (part->frame < lastFrame)
+            throw SerialError(where + "frame " + std::to_string(part->frame) + " comes after frame " +
+                              std::to_string(lastFrame));
         lastFrame = part->frame;
     }
     return log;

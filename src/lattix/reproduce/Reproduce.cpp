@@ -11,8 +11,7 @@ namespace lattix::reproduce {
 
 using core::GearDispatcherKind;
 
-LATTIX_GEAR_META_TABLE(Reproduce, core::StateSwitcherGearHolderImpl,
-                       M::absorb("hook", &Reproduce::hook),
+LATTIX_GEAR_META_TABLE(Reproduce, core::StateSwitcherGearHolderImpl, M::absorb("hook", &Reproduce::hook),
                        M::absorb("operationHook", &Reproduce::operationHook),
                        M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &Reproduce::run),
                        M::handler("diffusible", GearDispatcherKind::of(GearDispatcherKind::Diffusible),

@@ -6,8 +6,7 @@
 
 namespace lattix::reproduce {
 
-LATTIX_GEAR_META_TABLE(ReproduceRecord, core::StateGearHolderImpl,
-                       M::absorb("hook", &ReproduceRecord::hook),
+LATTIX_GEAR_META_TABLE(ReproduceRecord, core::StateGearHolderImpl, M::absorb("hook", &ReproduceRecord::hook),
                        M::absorb("operationHook", &ReproduceRecord::operationHook))
 
 void ReproduceRecord::noticeLog(const util::EnumValue& phase, const util::EnumValue& logway,

@@ -8,8 +8,7 @@ namespace lattix::reproduce {
 
 using util::Value;
 
-LATTIX_GEAR_META_TABLE(ReproduceReplay, core::StateGearHolderImpl,
-                       M::absorb("hook", &ReproduceReplay::hook),
+LATTIX_GEAR_META_TABLE(ReproduceReplay, core::StateGearHolderImpl, M::absorb("hook", &ReproduceReplay::hook),
                        M::absorb("note", &ReproduceReplay::note),
                        M::handler("run", core::GearDispatcherKind::of(core::GearDispatcherKind::Run),
                                   &ReproduceReplay::run))
@@ -56,9 +55,10 @@ void ReproduceReplay::update() {
         nextLogPartList.push_back(part);
         if (!LogPart::isAsyncLogway(*part->logway)) continue;
         if (compensate(*part->phase, *part->logway, aheadAsyncList)) continue;
-        note->log(Value("非同期イベントの再現が実際の発生より先に到達しました。動作を待機して非同期イベントを待ちます。 " +
-                        part->toString()),
-                  LATTIX_POS);
+        note->log(
+            Value("非同期イベントの再現が実際の発生より先に到達しました。動作を待機して非同期イベントを待ちます。 " +
+                  part->toString()),
+            LATTIX_POS);
         yetAsyncList.push_back(part);
         wait = true;
     }

@@ -15,7 +15,8 @@ public:
     // Once per frame.
     virtual void update() = 0;
     // One input raised while `phase` is open.
-    virtual void noticeLog(const util::EnumValue& phase, const util::EnumValue& logway, const logging::SourcePos& pos) = 0;
+    virtual void noticeLog(const util::EnumValue& phase, const util::EnumValue& logway,
+                           const logging::SourcePos& pos) = 0;
     virtual std::shared_ptr<RecordLog> getRecordLog() = 0;
     // A ReproduceSwitchWay value, asked when a between-frames phase closes.
     virtual util::EnumValue getChangeWay() = 0;

@@ -30,13 +30,18 @@ struct Codec<logging::SourcePos> : NonNullCodec {
         while (r.peek() != 'g') {
             size_t at = r.offset();
             const std::string& name = r.readText();
-            unsigned bit = name == "fileName" ? 1u : name == "lineNumber" ? 2u : name == "className" ? 4u
-                         : name == "methodName" ? 8u : 0u;
+            unsigned bit = name == "fileName"     ? 1u
+                           : name == "lineNumber" ? 2u
+                           : name == "className"  ? 4u
+                           : name == "methodName" ? 8u
+                                                  : 0u;
             if (!bit) throw SerialError("a source position has no field " + name, at);
             if (seen & bit) throw SerialError("the field " + name + " is given twice", at);
             seen |= bit;
-            if (bit == 2) p.lineNumber = r.readInt();
-            else (bit == 1 ? p.fileName : bit == 4 ? p.className : p.methodName) = r.readText();
+            if (bit == 2)
+                p.lineNumber = r.readInt();
+            else
+                (bit == 1 ? p.fileName : bit == 4 ? p.className : p.methodName) = r.readText();
         }
         r.take();
         return p;

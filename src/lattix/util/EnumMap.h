@@ -29,8 +29,10 @@ public:
     void set(const EnumValue& key, V value) {
         checkKey(key);
         auto it = entries_.find(key.index());
-        if (it == entries_.end()) entries_.emplace(key.index(), Entry{key, std::move(value)});
-        else it->second.value = std::move(value);
+        if (it == entries_.end())
+            entries_.emplace(key.index(), Entry{key, std::move(value)});
+        else
+            it->second.value = std::move(value);
     }
     bool contains(const EnumValue& key) const { return find(key) != nullptr; }
     V* find(const EnumValue& key) {
@@ -69,10 +71,12 @@ public:
 private:
     void checkKey(const EnumValue& key) const {
         if (!key.params().empty())
-            throw std::invalid_argument("an enumeration-keyed map takes keys without parameters, not " + key.toString());
+            throw std::invalid_argument("an enumeration-keyed map takes keys without parameters, not " +
+                                        key.toString());
         const EnumType* t = keyType();
         if (t && t != &key.type())
-            throw std::invalid_argument("a map keyed by " + t->qualifiedName() + " cannot take a key of " + key.typeName());
+            throw std::invalid_argument("a map keyed by " + t->qualifiedName() + " cannot take a key of " +
+                                        key.typeName());
     }
 
     Entries entries_;

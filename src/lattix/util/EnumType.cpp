@@ -16,8 +16,10 @@ std::vector<EnumEntry> entriesOf(const std::string& qualifiedName, std::string_v
         size_t end = names.find(',', start);
         if (end == std::string_view::npos) end = names.size();
         std::string_view name = names.substr(start, end - start);
-        while (!name.empty() && (name.front() == ' ' || name.front() == '\t' || name.front() == '\n')) name.remove_prefix(1);
-        while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\n')) name.remove_suffix(1);
+        while (!name.empty() && (name.front() == ' ' || name.front() == '\t' || name.front() == '\n'))
+            name.remove_prefix(1);
+        while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\n'))
+            name.remove_suffix(1);
         if (!name.empty()) {
             if (name.find_first_of("= ") != std::string_view::npos)
                 throw std::logic_error(qualifiedName + ": a value is declared as \"" + std::string(name) +
@@ -31,7 +33,8 @@ std::vector<EnumEntry> entriesOf(const std::string& qualifiedName, std::string_v
         for (EnumEntry& e : entries)
             if (e.name == p.name) target = &e;
         if (!target)
-            throw std::logic_error(qualifiedName + ": parameters are given for " + p.name + ", which is not one of its values");
+            throw std::logic_error(qualifiedName + ": parameters are given for " + p.name +
+                                   ", which is not one of its values");
         if (!target->params.empty())
             throw std::logic_error(qualifiedName + ": parameters are given twice for " + p.name);
         target->params = std::move(p.params);
@@ -57,9 +60,8 @@ EnumValue EnumType::value(int index, std::vector<Value> params) const {
         throw std::out_of_range(qualifiedName_ + " has no value at index " + std::to_string(index));
     const EnumEntry& e = entries_[size_t(index)];
     if (params.size() != e.params.size())
-        throw std::invalid_argument(qualifiedName_ + "." + e.name + " takes " +
-                                    std::to_string(e.params.size()) + " parameters, not " +
-                                    std::to_string(params.size()));
+        throw std::invalid_argument(qualifiedName_ + "." + e.name + " takes " + std::to_string(e.params.size()) +
+                                    " parameters, not " + std::to_string(params.size()));
     return EnumValue(*this, index, std::move(params));
 }
 

@@ -80,25 +80,24 @@ constexpr int countEnumNames(std::string_view names) {
 // Declares an enumeration's values once, inside its struct: the index enum `Index`, the value
 // names `kValueNames` (the same list, as text), `COUNT` and the declaration of `type()`. The
 // source file defines `type()` with LATTIX_ENUM_TYPE, so the names cannot drift from the indices.
-#define LATTIX_ENUM_INDEX(...)                                                                   \
-    enum Index : int { __VA_ARGS__ };                                                            \
-    static constexpr std::string_view kValueNames = #__VA_ARGS__;                                \
-    static constexpr int COUNT = ::lattix::util::countEnumNames(kValueNames);                    \
+#define LATTIX_ENUM_INDEX(...)                                                \
+    enum Index : int { __VA_ARGS__ };                                         \
+    static constexpr std::string_view kValueNames = #__VA_ARGS__;             \
+    static constexpr int COUNT = ::lattix::util::countEnumNames(kValueNames); \
     static const ::lattix::util::EnumType& type()
 
 // LATTIX_ENUM_INDEX with `of(Index)` for an enumeration whose values take no parameters by default.
-#define LATTIX_ENUM(...)                                                                         \
-    LATTIX_ENUM_INDEX(__VA_ARGS__);                                                              \
-    static ::lattix::util::EnumValue of(Index i) { return type().value(i); }                     \
+#define LATTIX_ENUM(...)                                                     \
+    LATTIX_ENUM_INDEX(__VA_ARGS__);                                          \
+    static ::lattix::util::EnumValue of(Index i) { return type().value(i); } \
     static_assert(true)
 
 // Defines `Class::type()`: the qualified name, and the parameters of the values that take any,
 // as EnumEntry initialisers: LATTIX_ENUM_TYPE(X, "a.b.X", {"Goto", {{"frame", ValueKind::Int}}}).
-#define LATTIX_ENUM_TYPE(Class, qualifiedName, ...)                                              \
-    const ::lattix::util::EnumType& Class::type() {                                              \
+#define LATTIX_ENUM_TYPE(Class, qualifiedName, ...)                                                               \
+    const ::lattix::util::EnumType& Class::type() {                                                               \
         static const ::lattix::util::EnumType t(qualifiedName, ::lattix::util::DeclaredNames(Class::kValueNames), \
-                                                {__VA_ARGS__});                                  \
-        return t;                                                                                \
-    }                                                                                            \
+                                                {__VA_ARGS__});                                                   \
+        return t;                                                                                                 \
+    }                                                                                                             \
     static_assert(true)
-

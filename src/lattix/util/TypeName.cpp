@@ -24,13 +24,10 @@ std::string qualifiedNameFromCpp(std::string_view cppName) {
 
 std::string demangle(const std::type_info& info) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(info.name());
 }
 
-std::string qualifiedNameOf(const std::type_info& info) {
-    return qualifiedNameFromCpp(demangle(info));
-}
+std::string qualifiedNameOf(const std::type_info& info) { return qualifiedNameFromCpp(demangle(info)); }
 
 }  // namespace lattix::util

@@ -26,8 +26,10 @@ struct HasQualifiedName<T, std::void_t<decltype(T::kQualifiedName)>> : std::true
 template <typename T>
 const std::string& typeName() {
     static const std::string name = [] {
-        if constexpr (HasQualifiedName<T>::value) return std::string(T::kQualifiedName);
-        else return qualifiedNameOf(typeid(T));
+        if constexpr (HasQualifiedName<T>::value)
+            return std::string(T::kQualifiedName);
+        else
+            return qualifiedNameOf(typeid(T));
     }();
     return name;
 }

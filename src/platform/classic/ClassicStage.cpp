@@ -58,8 +58,7 @@ void ClassicStage::send(const gpu::DisplayObjectPtr& to, const char* type, doubl
     });
 }
 
-void ClassicStage::changeOver(const gpu::DisplayObjectPtr& now, double x, double y,
-                              const runtime::EntryGuard& guard) {
+void ClassicStage::changeOver(const gpu::DisplayObjectPtr& now, double x, double y, const runtime::EntryGuard& guard) {
     const auto before = overTarget_.lock();
     if (now == before) return;
     const auto oldChain = chainOf(before.get());

@@ -16,7 +16,8 @@ using nlohmann::json;
 // Reads one object of the file, knowing where it is for the messages.
 class Reader {
 public:
-    Reader(const json& j, std::string where, const std::string& source) : j_(j), where_(std::move(where)), source_(source) {
+    Reader(const json& j, std::string where, const std::string& source)
+        : j_(j), where_(std::move(where)), source_(source) {
         if (!j_.is_object()) fail("must be an object");
     }
 
@@ -109,8 +110,10 @@ ChildPlacement readPlacement(const Reader& r) {
 ChildDefinition readChild(const Reader& r, int frames) {
     ChildDefinition c;
     c.kind = r.choice<ChildKind>("kind", ChildKind::Clip,
-                                 {{"clip", ChildKind::Clip}, {"button", ChildKind::Button},
-                                  {"text", ChildKind::Text}, {"picture", ChildKind::Picture}});
+                                 {{"clip", ChildKind::Clip},
+                                  {"button", ChildKind::Button},
+                                  {"text", ChildKind::Text},
+                                  {"picture", ChildKind::Picture}});
     if (!r.has("kind")) r.fail("needs \"kind\"");
     c.name = r.text("name");
     c.base = readPlacement(r);
@@ -122,15 +125,15 @@ ChildDefinition readChild(const Reader& r, int frames) {
             c.className = r.text("class", "", true);
             break;
         case ChildKind::Picture:
-            r.allow({"kind", "name", "picture", "smoothing", "keys", "x", "y", "scaleX", "scaleY", "rotation",
-                     "alpha", "visible"});
+            r.allow({"kind", "name", "picture", "smoothing", "keys", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
+                     "visible"});
             c.picture = r.text("picture", "", true);
             c.smoothing = r.flag("smoothing", false);
             break;
         case ChildKind::Text: {
-            r.allow({"kind", "name", "text", "width", "height", "font", "size", "color", "bold", "align", "autoSize",
-                     "wordWrap", "input", "password", "maxChars", "keys", "x", "y", "scaleX", "scaleY", "rotation",
-                     "alpha", "visible"});
+            r.allow({"kind", "name",  "text",     "width",    "height",   "font",     "size",     "color",
+                     "bold", "align", "autoSize", "wordWrap", "input",    "password", "maxChars", "keys",
+                     "x",    "y",     "scaleX",   "scaleY",   "rotation", "alpha",    "visible"});
             TextSettings& t = c.text;
             t.text = r.text("text");
             t.width = r.number("width", 100);
@@ -265,8 +268,7 @@ MovieClipPtr ClipLibrary::create(const std::string& className) const {
 MovieClipPtr ClipLibrary::build(const std::string& className, std::set<std::string>& making) const {
     auto it = definitions_.find(className);
     if (it == definitions_.end()) throw std::runtime_error("no clip class " + className);
-    if (!making.insert(className).second)
-        throw std::runtime_error("the clip class " + className + " holds itself");
+    if (!making.insert(className).second) throw std::runtime_error("the clip class " + className + " holds itself");
     const auto& definition = it->second;
     auto clip = MovieClipPtr(new MovieClip(definition));
     for (const ChildDefinition& c : definition->children) {

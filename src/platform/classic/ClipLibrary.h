@@ -46,8 +46,7 @@ namespace platform::classic {
 
 class ClipLibrary {
 public:
-    explicit ClipLibrary(std::shared_ptr<const PictureSource> pictures = nullptr)
-        : pictures_(std::move(pictures)) {}
+    explicit ClipLibrary(std::shared_ptr<const PictureSource> pictures = nullptr) : pictures_(std::move(pictures)) {}
 
     // Reads a clip file; throws std::runtime_error naming the source and where the fault is.
     // Nothing of a faulty file is kept.

@@ -137,9 +137,8 @@ void PlatformTestScene::build() {
     counter_->setFontSize(16);
     counter_->setY(8);
     button->addChild(counter_);
-    button->addEventListener(gpu::Button::TRIGGERED, [this](runtime::Event&) {
-        counter_->setText("タップ " + std::to_string(++taps_));
-    });
+    button->addEventListener(gpu::Button::TRIGGERED,
+                             [this](runtime::Event&) { counter_->setText("タップ " + std::to_string(++taps_)); });
     root.addChild(button);
 
     rendra.stage().addEventListener(gpu::TouchEvent::TOUCH, [this](runtime::Event& e) { onTouch(e); });

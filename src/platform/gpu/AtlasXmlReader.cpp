@@ -140,8 +140,8 @@ private:
             const std::string digits = e.substr(hex ? 2 : 1);
             unsigned long cp = 0;
             auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
-            if (ec != std::errc() || p != digits.data() + digits.size() || digits.empty() || cp == 0 ||
-                cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            if (ec != std::errc() || p != digits.data() + digits.size() || digits.empty() || cp == 0 || cp > 0x10FFFF ||
+                (cp >= 0xD800 && cp <= 0xDFFF))
                 fail("a bad character reference &" + e + ";");
             return text::Utf8::encode(uint32_t(cp));
         }

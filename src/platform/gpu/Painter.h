@@ -27,8 +27,8 @@ public:
 
     // One quad: the local rectangle mapped by the matrix into target pixels. With a texture, the
     // texture's region fills the rectangle, tinted by the colour; without one, plain colour.
-    void drawQuad(const geom::Matrix& matrix, const geom::Rectangle& local, const Texture* texture,
-                  uint32_t rgb, double alpha, bool smoothing = true);
+    void drawQuad(const geom::Matrix& matrix, const geom::Rectangle& local, const Texture* texture, uint32_t rgb,
+                  double alpha, bool smoothing = true);
     // Sends what was collected.
     void flush();
 

@@ -6,8 +6,7 @@
 
 namespace platform::gpu {
 
-RenderDevice::RenderDevice(SDL_Renderer* renderer)
-    : renderer_(renderer), self_(std::make_shared<RenderDevice*>(this)) {
+RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer), self_(std::make_shared<RenderDevice*>(this)) {
     if (!renderer_) throw std::invalid_argument("no renderer");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -50,9 +49,9 @@ SDL_Texture* RenderDevice::makeSdlTexture(TextureSource& source) {
         // Drawing into a target leaves its colours multiplied by alpha; where the renderer can,
         // the target is drawn as such. The software renderer cannot: there, what was drawn
         // half-transparent onto a transparent part of a target shows darker than it should.
-        static const SDL_BlendMode premultiplied =
-            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        static const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         SDL_SetTextureBlendMode(t, premultiplied);
         SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
         SDL_SetRenderTarget(renderer_, t);

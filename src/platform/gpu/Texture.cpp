@@ -6,8 +6,7 @@
 
 namespace platform::gpu {
 
-Texture::Texture(std::shared_ptr<TextureSource> source)
-    : source_(std::move(source)) {
+Texture::Texture(std::shared_ptr<TextureSource> source) : source_(std::move(source)) {
     if (!source_) throw std::invalid_argument("a texture needs a source");
     region_ = {0, 0, double(source_->width()), double(source_->height())};
 }

@@ -4,10 +4,22 @@ namespace platform::gpu {
 
 enum class Transition {
     Linear,
-    EaseIn, EaseOut, EaseInOut, EaseOutIn,
-    EaseInBack, EaseOutBack, EaseInOutBack, EaseOutInBack,
-    EaseInElastic, EaseOutElastic, EaseInOutElastic, EaseOutInElastic,
-    EaseInBounce, EaseOutBounce, EaseInOutBounce, EaseOutInBounce,
+    EaseIn,
+    EaseOut,
+    EaseInOut,
+    EaseOutIn,
+    EaseInBack,
+    EaseOutBack,
+    EaseInOutBack,
+    EaseOutInBack,
+    EaseInElastic,
+    EaseOutElastic,
+    EaseInOutElastic,
+    EaseOutInElastic,
+    EaseInBounce,
+    EaseOutBounce,
+    EaseInOutBounce,
+    EaseOutInBounce,
 };
 
 double applyTransition(Transition t, double ratio);

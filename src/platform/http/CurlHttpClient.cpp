@@ -184,11 +184,14 @@ void CurlHttpClient::pollCompletions() {
             if (result == CURLE_OK) {
                 long status = 0;
                 curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-                if (status >= 200 && status <= 299) finish(easy, std::move(t.answer), {});
-                else finish(easy, std::nullopt, {HttpError::Status, status, "HTTP status " + std::to_string(status)});
+                if (status >= 200 && status <= 299)
+                    finish(easy, std::move(t.answer), {});
+                else
+                    finish(easy, std::nullopt, {HttpError::Status, status, "HTTP status " + std::to_string(status)});
             } else if (t.tooLarge) {
                 finish(easy, std::nullopt,
-                       {HttpError::AnswerTooLarge, 0, "the answer is larger than " + std::to_string(MAX_ANSWER_BYTES) + " bytes"});
+                       {HttpError::AnswerTooLarge, 0,
+                        "the answer is larger than " + std::to_string(MAX_ANSWER_BYTES) + " bytes"});
             } else {
                 std::string text = t.errorText[0] ? t.errorText : curl_easy_strerror(result);
                 finish(easy, std::nullopt, {HttpError::Transport, 0, std::move(text)});
@@ -213,8 +216,10 @@ void CurlHttpClient::pollCompletions() {
 void CurlHttpClient::updateRegistration() {
     // Polled only while something is under way, so that an idle game is not woken for nothing.
     const bool busy = pending() > 0;
-    if (busy && !registered_) runtime_.addNetworkPoller(*this);
-    else if (!busy && registered_) runtime_.removeNetworkPoller(*this);
+    if (busy && !registered_)
+        runtime_.addNetworkPoller(*this);
+    else if (!busy && registered_)
+        runtime_.removeNetworkPoller(*this);
     registered_ = busy;
 }
 

@@ -44,8 +44,8 @@ void EventDispatcher::invokeListeners(Event& event) {
         if (event.stopped) break;
         auto live = listeners_.find(event.type);
         if (live == listeners_.end()) break;
-        bool present = std::any_of(live->second.begin(), live->second.end(),
-                                   [&](const Entry& x) { return x.id == e.id; });
+        bool present =
+            std::any_of(live->second.begin(), live->second.end(), [&](const Entry& x) { return x.id == e.id; });
         if (present) (*e.listener)(event);
     }
 }

@@ -129,20 +129,24 @@ GameFlagsResult GameFlagsParser::parse(const std::vector<std::string>& args) {
             std::string why;
             if (!isServerAddress(v, why)) return {std::nullopt, "--server " + v + ": " + why};
             flags.server = v;
-        } else if (arg == "--screenshot" || arg == "--save-dir" || arg == "--script" ||
-                   arg == "--record" || arg == "--replay") {
+        } else if (arg == "--screenshot" || arg == "--save-dir" || arg == "--script" || arg == "--record" ||
+                   arg == "--replay") {
             if (!value(v) || v.empty()) return {std::nullopt, arg + " needs a file or folder path"};
-            if (arg == "--screenshot") flags.screenshot = v;
-            else if (arg == "--save-dir") flags.saveDir = v;
-            else if (arg == "--script") flags.script = v;
-            else if (arg == "--record") flags.record = v;
-            else flags.replay = v;
+            if (arg == "--screenshot")
+                flags.screenshot = v;
+            else if (arg == "--save-dir")
+                flags.saveDir = v;
+            else if (arg == "--script")
+                flags.script = v;
+            else if (arg == "--record")
+                flags.record = v;
+            else
+                flags.replay = v;
         } else {
             return {std::nullopt, "unknown flag: " + arg + " (see --help)"};
         }
     }
-    if (flags.record && flags.replay)
-        return {std::nullopt, "--record and --replay cannot be used together"};
+    if (flags.record && flags.replay) return {std::nullopt, "--record and --replay cannot be used together"};
     if (flags.server && !flags.online)
         return {std::nullopt, "--server needs --online: the offline profile talks to no server"};
     return {flags, ""};

@@ -58,10 +58,14 @@ ScriptedInput ScriptedInput::parse(const std::string& text, const std::string& s
             if (w.size() != 3 || w[2] != "back") fail("the only key is back");
             e.kind = ScriptEvent::Kind::Back;
         } else {
-            if (w[1] == "down") e.kind = ScriptEvent::Kind::Down;
-            else if (w[1] == "move") e.kind = ScriptEvent::Kind::Move;
-            else if (w[1] == "up") e.kind = ScriptEvent::Kind::Up;
-            else fail("unknown event \"" + w[1] + "\"");
+            if (w[1] == "down")
+                e.kind = ScriptEvent::Kind::Down;
+            else if (w[1] == "move")
+                e.kind = ScriptEvent::Kind::Move;
+            else if (w[1] == "up")
+                e.kind = ScriptEvent::Kind::Up;
+            else
+                fail("unknown event \"" + w[1] + "\"");
             if (w.size() != 4) fail("a pointer event needs X and Y");
             if (!realNumber(w[2], e.x) || !realNumber(w[3], e.y)) fail("X and Y must be numbers");
         }

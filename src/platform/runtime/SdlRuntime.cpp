@@ -67,8 +67,7 @@ void checkFolderOf(const std::string& flag, const std::optional<std::string>& fi
 
 }  // namespace
 
-SdlRuntime::SdlRuntime(const GameFlags& flags)
-    : flags_(flags), clock_(makeClock(flags.headless)), timers_(*clock_) {
+SdlRuntime::SdlRuntime(const GameFlags& flags) : flags_(flags), clock_(makeClock(flags.headless)), timers_(*clock_) {
     guard_ = [this](const EntryCall& call) {
         ++entryDepth_;
         try {
@@ -85,7 +84,8 @@ SdlRuntime::SdlRuntime(const GameFlags& flags)
         }
     };
     steppedClock_ = dynamic_cast<ManualClock*>(clock_.get());
-    random_.seed(flags_.seed ? uint64_t(*flags_.seed) : uint64_t(std::random_device{}()) << 32 | std::random_device{}());
+    random_.seed(flags_.seed ? uint64_t(*flags_.seed)
+                             : uint64_t(std::random_device{}()) << 32 | std::random_device{}());
     if (flags_.script) {
         try {
             script_ = ScriptedInput::load(*flags_.script);
@@ -114,9 +114,9 @@ SdlRuntime::SdlRuntime(const GameFlags& flags)
     // The game has its own back key handling and quits itself; no screensaver while playing.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw StartupError(std::string("no display to open a window on (") + SDL_GetError() +
-                               "); use --headless to run without one",
-                           2);
+        throw StartupError(
+            std::string("no display to open a window on (") + SDL_GetError() + "); use --headless to run without one",
+            2);
     if (!flags_.headless && !displayDriverChosen()) {
         const std::string driver = SDL_GetCurrentVideoDriver();
         SDL_Quit();
@@ -145,8 +145,10 @@ SdlRuntime::SdlRuntime(const GameFlags& flags)
     rendra_ = std::make_unique<gpu::Rendra>(*device_, SCREEN_WIDTH, SCREEN_HEIGHT);
     classic_ = classic::ClassicStage::create(SCREEN_WIDTH, SCREEN_HEIGHT);
     classic_->setTextInputSwitch([](bool on) {
-        if (on) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (on)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     });
     SDL_StopTextInput();
 
@@ -184,15 +186,14 @@ void SdlRuntime::openStorage() {
         storage_ = *flags_.saveDir;
         std::filesystem::create_directories(storage_, ec);
         if (ec || !std::filesystem::is_directory(storage_))
-            throw StartupError("cannot use " + storage_.string() + " as the storage folder: " +
-                                   (ec ? ec.message() : std::string("not a folder")),
+            throw StartupError("cannot use " + storage_.string() +
+                                   " as the storage folder: " + (ec ? ec.message() : std::string("not a folder")),
                                2);
         return;
     }
     char* pref = SDL_GetPrefPath("", "sproutfall");
     if (!pref)
-        throw StartupError(std::string("no storage folder for the save (") + SDL_GetError() + "); use --save-dir",
-                           2);
+        throw StartupError(std::string("no storage folder for the save (") + SDL_GetError() + "); use --save-dir", 2);
     storage_ = pref;
     SDL_free(pref);
 }

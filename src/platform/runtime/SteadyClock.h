@@ -10,8 +10,7 @@ class SteadyClock : public Clock {
 public:
     SteadyClock() : start_(std::chrono::steady_clock::now()) {}
     int64_t nowMicros() const override {
-        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_)
-            .count();
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
     }
 
 private:

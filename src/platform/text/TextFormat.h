@@ -12,7 +12,7 @@ enum class TextVAlign { Top, Center, Bottom };
 
 struct TextFormat {
     std::string font = FontLibrary::GAME_FONT;
-    double size = 12;         // pixels of the field's own space
+    double size = 12;           // pixels of the field's own space
     uint32_t color = 0x000000;  // 0xRRGGBB
     bool bold = false;
     TextAlign align = TextAlign::Left;

@@ -21,7 +21,8 @@ bool isBlank(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
 
 // Marks that may not begin a line, and brackets that may not end one (Japanese and Chinese rules).
 bool mayNotStartLine(uint32_t cp) {
-    static const std::u32string marks = U"、。，．・：；？！ー…‥）」』】〕〉》”’ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々,.:;?!)]}";
+    static const std::u32string marks =
+        U"、。，．・：；？！ー…‥）」』】〕〉》”’ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々,.:;?!)]}";
     return marks.find(char32_t(cp)) != std::u32string::npos;
 }
 bool mayNotEndLine(uint32_t cp) {
@@ -67,8 +68,7 @@ void wrap(TTF_Font* font, const std::string& para, int limit, std::vector<std::s
 
 }  // namespace
 
-TextLayout::TextLayout(const std::string& utf8, const TextFormat& format, double scale,
-                       std::optional<double> wrapWidth)
+TextLayout::TextLayout(const std::string& utf8, const TextFormat& format, double scale, std::optional<double> wrapWidth)
     : format_(format), scale_(scale > 0 ? scale : 1) {
     TTF_Font* font = FontLibrary::shared().font(format_.font, int(std::lround(format_.size * scale_)), format_.bold);
     lineSkip_ = TTF_FontLineSkip(font);

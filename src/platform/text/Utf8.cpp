@@ -11,9 +11,12 @@ uint32_t Utf8::next(const std::string& s, size_t& pos) {
     }
     int len = 0;
     uint32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) len = 2, cp = b0 & 0x1F;
-    else if ((b0 & 0xF0) == 0xE0) len = 3, cp = b0 & 0x0F;
-    else if ((b0 & 0xF8) == 0xF0) len = 4, cp = b0 & 0x07;
+    if ((b0 & 0xE0) == 0xC0)
+        len = 2, cp = b0 & 0x1F;
+    else if ((b0 & 0xF0) == 0xE0)
+        len = 3, cp = b0 & 0x0F;
+    else if ((b0 & 0xF8) == 0xF0)
+        len = 4, cp = b0 & 0x07;
     if (len == 0) {
         ++pos;
         return 0xFFFD;

@@ -27,7 +27,8 @@ std::string EmbedAsset::getClassPath(const std::string& name) {
 
 std::string EmbedAsset::itemName(const Assets::Set& set, const std::string& kind) {
     auto it = resolver().find(&set);
-    if (it == resolver().end()) throw std::runtime_error("an asset set that is not one of Assets.Level0 and Assets.Level1");
+    if (it == resolver().end())
+        throw std::runtime_error("an asset set that is not one of Assets.Level0 and Assets.Level1");
     return it->second + kind;
 }
 

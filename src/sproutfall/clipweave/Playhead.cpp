@@ -15,8 +15,7 @@ Playhead::Playhead(std::shared_ptr<const util::SectionList> list) : sections(std
     codes = util::SectionTools::toControlCodes(*sections, totalFrames);
 }
 
-Playhead::Playhead(util::SectionList list)
-    : Playhead(std::make_shared<const util::SectionList>(std::move(list))) {}
+Playhead::Playhead(util::SectionList list) : Playhead(std::make_shared<const util::SectionList>(std::move(list))) {}
 
 void Playhead::advanceFrame() {
     if (!isPlaying) return;
@@ -25,8 +24,10 @@ void Playhead::advanceFrame() {
         ++currentFrame;
         return;
     }
-    if (it->second.index() == ControlCode::Goto) currentFrame = it->second.param(0).asInt();
-    else isPlaying = false;
+    if (it->second.index() == ControlCode::Goto)
+        currentFrame = it->second.param(0).asInt();
+    else
+        isPlaying = false;
 }
 
 void Playhead::gotoFrame(int32_t frame) {

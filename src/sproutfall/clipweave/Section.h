@@ -6,8 +6,8 @@
 #include <string>
 
 #include "lattix/util/EnumValue.h"
-#include "sproutfall/clipweave/SectionKind.h"
 #include "lattix/util/serial/SerialText.h"
+#include "sproutfall/clipweave/SectionKind.h"
 
 namespace sproutfall::clipweave {
 

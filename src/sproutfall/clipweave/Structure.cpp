@@ -11,8 +11,7 @@ using lattix::util::Value;
 using lattix::util::ValueKind;
 using lattix::util::ValueList;
 
-LATTIX_ENUM_TYPE(Structure, kQualifiedName,
-                 {"Container", {{"children", ValueKind::List}}},
+LATTIX_ENUM_TYPE(Structure, kQualifiedName, {"Container", {{"children", ValueKind::List}}},
                  {"Animation", {{"frames", ValueKind::Int}, {"bounds", ValueKind::Object, "clipweave.Bounds"}}},
                  {"PartsAnimation", {{"children", ValueKind::List}}},
                  {"Image",

@@ -26,7 +26,7 @@ struct Structure {
     // Typed reads of a stored value; each fails with a message naming the key when the value is
     // not a structure of the expected kind and shape (a child that is not a component, say).
     static std::vector<std::shared_ptr<ContainerComponent>> children(const lattix::util::EnumValue& s,
-                                                                      const std::string& key);
+                                                                     const std::string& key);
     static GeometricTransform imageTransform(const lattix::util::EnumValue& s, const std::string& key);
     // Whether the value is Container or PartsAnimation, which build alike.
     static bool isContainer(const lattix::util::EnumValue& s);

@@ -12,7 +12,7 @@ namespace sproutfall::clipweaveView {
 using lattix::core::GearDispatcherKind;
 
 LATTIX_GEAR_META_TABLE(BlankClipweaveView, ClipweaveViewScene,
-    M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &BlankClipweaveView::run))
+                       M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &BlankClipweaveView::run))
 
 void BlankClipweaveView::run() {
     auto container = gear.absorb<GeneralContainer>(LATTIX_POS);

@@ -24,9 +24,9 @@ using lattix::core::GearDispatcherKind;
 using util::PlatformContext;
 
 LATTIX_GEAR_META_TABLE(ClipweaveView, lattix::core::StateSwitcherGearHolderImpl,
-    M::absorb("hook", &ClipweaveView::hook),
-    M::absorb("devConfig", &ClipweaveView::devConfig),
-    M::handler("diffusible", GearDispatcherKind::of(GearDispatcherKind::Diffusible), &ClipweaveView::diffusible))
+                       M::absorb("hook", &ClipweaveView::hook), M::absorb("devConfig", &ClipweaveView::devConfig),
+                       M::handler("diffusible", GearDispatcherKind::of(GearDispatcherKind::Diffusible),
+                                  &ClipweaveView::diffusible))
 
 std::shared_ptr<ClipweaveViewScene> ClipweaveView::makeScene(const lattix::util::EnumValue& kind) {
     return scene::SceneRegistry::instance().makeViewScene(kind);
@@ -58,46 +58,53 @@ void ClipweaveView::diffusible(lattix::core::GearDiffuseTool& tool) {
 
     myRendra = &runtime.rendra();
     std::weak_ptr<ClipweaveView> self = sharedAs<ClipweaveView>();
-    auto createId = myRendra->addEventListener(platform::gpu::Rendra::CONTEXT3D_CREATE, [self](platform::runtime::Event&) {
-        if (auto s = self.lock()) s->myRendra_context3dCreate();
-    });
+    auto createId =
+        myRendra->addEventListener(platform::gpu::Rendra::CONTEXT3D_CREATE, [self](platform::runtime::Event&) {
+            if (auto s = self.lock()) s->myRendra_context3dCreate();
+        });
     platform::gpu::Rendra* engine = myRendra;
-    gear.disposeTask([engine, createId] { engine->removeEventListener(platform::gpu::Rendra::CONTEXT3D_CREATE, createId); },
-                     LATTIX_POS);
+    gear.disposeTask(
+        [engine, createId] { engine->removeEventListener(platform::gpu::Rendra::CONTEXT3D_CREATE, createId); },
+        LATTIX_POS);
     if (!myRendra->isInitialized()) myRendra->initialize();
 
-    auto deactivateId = runtime.application().addEventListener(platform::runtime::Runtime::DEACTIVATE, [self](platform::runtime::Event&) {
-        auto s = self.lock();
-        if (!s || s->devConfig->ignoreDeactive) return;
-        s->hook->viewInput(CommonInput::of(CommonInput::Deactivate), LATTIX_POS);
-        PlatformContext::runtime().setFrameRate(0);
-        if (s->myRendra->isStarted()) {
-            s->myRendra->stop(true);
-            s->isRendraStopHere = true;
-        }
-    });
-    auto activateId = runtime.application().addEventListener(platform::runtime::Runtime::ACTIVATE, [self](platform::runtime::Event&) {
-        auto s = self.lock();
-        if (!s) return;
-        s->isWaitingFirstTap = true;
-        if (s->isRendraStopHere) {
-            s->myRendra->start();
-            s->isRendraStopHere = false;
-        }
-        PlatformContext::runtime().setFrameRate(30);
-        s->hook->viewInput(CommonInput::of(CommonInput::Activate), LATTIX_POS);
-    });
-    auto tapId = runtime.classicStage().addEventListener(platform::classic::MouseEvent::MOUSE_DOWN, [self](platform::runtime::Event&) {
-        if (auto s = self.lock()) s->tapFirstAfterActivated();
-    });
+    auto deactivateId = runtime.application().addEventListener(
+        platform::runtime::Runtime::DEACTIVATE, [self](platform::runtime::Event&) {
+            auto s = self.lock();
+            if (!s || s->devConfig->ignoreDeactive) return;
+            s->hook->viewInput(CommonInput::of(CommonInput::Deactivate), LATTIX_POS);
+            PlatformContext::runtime().setFrameRate(0);
+            if (s->myRendra->isStarted()) {
+                s->myRendra->stop(true);
+                s->isRendraStopHere = true;
+            }
+        });
+    auto activateId =
+        runtime.application().addEventListener(platform::runtime::Runtime::ACTIVATE, [self](platform::runtime::Event&) {
+            auto s = self.lock();
+            if (!s) return;
+            s->isWaitingFirstTap = true;
+            if (s->isRendraStopHere) {
+                s->myRendra->start();
+                s->isRendraStopHere = false;
+            }
+            PlatformContext::runtime().setFrameRate(30);
+            s->hook->viewInput(CommonInput::of(CommonInput::Activate), LATTIX_POS);
+        });
+    auto tapId = runtime.classicStage().addEventListener(platform::classic::MouseEvent::MOUSE_DOWN,
+                                                         [self](platform::runtime::Event&) {
+                                                             if (auto s = self.lock()) s->tapFirstAfterActivated();
+                                                         });
     // They stay for the life of the application; a torn-down tree takes them with it.
-    gear.disposeTask([deactivateId, activateId, tapId] {
-        if (!PlatformContext::installed()) return;
-        auto& rt = PlatformContext::runtime();
-        rt.application().removeEventListener(platform::runtime::Runtime::DEACTIVATE, deactivateId);
-        rt.application().removeEventListener(platform::runtime::Runtime::ACTIVATE, activateId);
-        rt.classicStage().removeEventListener(platform::classic::MouseEvent::MOUSE_DOWN, tapId);
-    }, LATTIX_POS);
+    gear.disposeTask(
+        [deactivateId, activateId, tapId] {
+            if (!PlatformContext::installed()) return;
+            auto& rt = PlatformContext::runtime();
+            rt.application().removeEventListener(platform::runtime::Runtime::DEACTIVATE, deactivateId);
+            rt.application().removeEventListener(platform::runtime::Runtime::ACTIVATE, activateId);
+            rt.classicStage().removeEventListener(platform::classic::MouseEvent::MOUSE_DOWN, tapId);
+        },
+        LATTIX_POS);
 }
 
 void ClipweaveView::tapFirstAfterActivated() {

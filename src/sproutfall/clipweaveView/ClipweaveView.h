@@ -40,7 +40,9 @@ public:
     // The view scene of a kind, by the kind's index; the battle kinds' parameter is not passed on.
     static std::shared_ptr<ClipweaveViewScene> makeScene(const lattix::util::EnumValue& kind);
 
-    std::shared_ptr<ClipweaveViewScene> currentScene() const { return std::dynamic_pointer_cast<ClipweaveViewScene>(state); }
+    std::shared_ptr<ClipweaveViewScene> currentScene() const {
+        return std::dynamic_pointer_cast<ClipweaveViewScene>(state);
+    }
 
     platform::gpu::SpritePtr viewLayer;
     platform::gpu::SpritePtr gameLayer;

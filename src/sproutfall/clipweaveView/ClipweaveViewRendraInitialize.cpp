@@ -13,9 +13,9 @@ namespace sproutfall::clipweaveView {
 using context::CommonInput;
 
 LATTIX_GEAR_META_TABLE(ClipweaveViewRendraInitialize, lattix::core::GearHolderImpl,
-    M::absorb("clipweaveView", &ClipweaveViewRendraInitialize::clipweaveView),
-    M::absorb("generalContainer", &ClipweaveViewRendraInitialize::generalContainer),
-    M::absorb("hook", &ClipweaveViewRendraInitialize::hook))
+                       M::absorb("clipweaveView", &ClipweaveViewRendraInitialize::clipweaveView),
+                       M::absorb("generalContainer", &ClipweaveViewRendraInitialize::generalContainer),
+                       M::absorb("hook", &ClipweaveViewRendraInitialize::hook))
 
 ClipweaveViewRendraInitialize::ClipweaveViewRendraInitialize(std::function<void()> draw, std::function<void()> complete,
                                                              platform::gpu::SpritePtr coverLayer)
@@ -93,8 +93,7 @@ void ClipweaveViewRendraInitialize::startGameReady() {
     completed = false;
     auto upload = [this](const Assets::Set& set) {
         return [this, &set] {
-            if (!generalContainer->gpuOperator)
-                throw std::runtime_error("アセットを読み込む表示ビルダーがありません");
+            if (!generalContainer->gpuOperator) throw std::runtime_error("アセットを読み込む表示ビルダーがありません");
             generalContainer->gpuOperator->addEmbedAsset(set);
         };
     };

@@ -7,9 +7,11 @@ namespace sproutfall::clipweaveView {
 using lattix::core::AddBehaviorPreset;
 
 LATTIX_GEAR_META_TABLE(ClipweaveViewScene, lattix::core::StateGearHolderImpl,
-    M::absorbWithKey("layer", ClipweaveViewDiffuseKey::of(ClipweaveViewDiffuseKey::GameLayer), &ClipweaveViewScene::layer),
-    M::absorbWithKey("flashLayer", ClipweaveViewDiffuseKey::of(ClipweaveViewDiffuseKey::FlashLayer), &ClipweaveViewScene::flashLayer),
-    M::absorb("hook", &ClipweaveViewScene::hook))
+                       M::absorbWithKey("layer", ClipweaveViewDiffuseKey::of(ClipweaveViewDiffuseKey::GameLayer),
+                                        &ClipweaveViewScene::layer),
+                       M::absorbWithKey("flashLayer", ClipweaveViewDiffuseKey::of(ClipweaveViewDiffuseKey::FlashLayer),
+                                        &ClipweaveViewScene::flashLayer),
+                       M::absorb("hook", &ClipweaveViewScene::hook))
 
 ClipweaveViewScene::ClipweaveViewScene() {
     using K = ClipweaveViewSceneDispatcherKind;

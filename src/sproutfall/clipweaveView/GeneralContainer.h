@@ -13,7 +13,9 @@ namespace sproutfall::clipweaveView {
 
 class GeneralContainer : public lattix::util::Object {
 public:
-    void setContext(std::shared_ptr<clipweave::display::ExtendedGpuOperator> builder) { gpuOperator = std::move(builder); }
+    void setContext(std::shared_ptr<clipweave::display::ExtendedGpuOperator> builder) {
+        gpuOperator = std::move(builder);
+    }
     std::string toString() const override { return "[object GeneralContainer]"; }
 
     std::shared_ptr<clipweave::display::ExtendedGpuOperator> gpuOperator;

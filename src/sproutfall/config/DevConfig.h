@@ -16,11 +16,11 @@ class SaveDataManager;
 namespace sproutfall::operation {
 class OperationView;
 class LogSender;
-}
+}  // namespace sproutfall::operation
 namespace sproutfall::gaming {
 class IGamingClientService;
 class IHttpRequestService;
-}
+}  // namespace sproutfall::gaming
 
 namespace sproutfall::config {
 

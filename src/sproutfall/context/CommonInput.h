@@ -8,15 +8,8 @@
 namespace sproutfall::context {
 
 struct CommonInput {
-    LATTIX_ENUM(Activate,
-                Deactivate,
-                Context3DLost,
-                Context3DRecover,
-                FirstTapAfterActivate,
-                SubmitLeaderboardComplete,
-                SubmitAchievementComplete,
-                DecideContentsArea,
-                DecideScreenSize);
+    LATTIX_ENUM(Activate, Deactivate, Context3DLost, Context3DRecover, FirstTapAfterActivate, SubmitLeaderboardComplete,
+                SubmitAchievementComplete, DecideContentsArea, DecideScreenSize);
     static lattix::util::EnumValue submitLeaderboardComplete(const std::string& leaderboardId);
     // Carries the challenge's kind: the handler finds the record in the save held in memory, so
     // that a replay marks the same record as the recorded run did.

@@ -8,8 +8,10 @@ namespace sproutfall::context {
 using lattix::reproduce::LogwayKind;
 using lattix::util::Value;
 
-LATTIX_GEAR_META_TABLE(Hook, lattix::core::GearHolderImpl,
-    M::absorbWithKey("reproduce", reproduce::ReproduceDiffuseKey::of(reproduce::ReproduceDiffuseKey::ReproduceKey), &Hook::reproduce),
+LATTIX_GEAR_META_TABLE(
+    Hook, lattix::core::GearHolderImpl,
+    M::absorbWithKey("reproduce", reproduce::ReproduceDiffuseKey::of(reproduce::ReproduceDiffuseKey::ReproduceKey),
+                     &Hook::reproduce),
     M::absorb("logic", &Hook::logic))
 
 void Hook::instant(const Command& command, const logging::SourcePos& pos) {
@@ -39,17 +41,14 @@ void Hook::gamingClientInput(const Command& command, const logging::SourcePos& p
 void Hook::executeEvent(const lattix::util::EnumValue& logway, const logging::SourcePos& pos) {
     switch (logway.index()) {
         case LogwayKind::Instant:
-        case LogwayKind::Async:
-            logic->noticeEvent(logway.param(0).asEnum(), pos);
-            break;
+        case LogwayKind::Async: logic->noticeEvent(logway.param(0).asEnum(), pos); break;
         case LogwayKind::Snapshot: {
             auto snapshot = logway.param(0).asObjectOf<lattix::reproduce::Snapshot>();
             if (!snapshot) throw std::runtime_error("スナップショットがありません " + logway.toString());
             logic->setSnapshot(snapshot, pos);
             break;
         }
-        default:
-            throw std::runtime_error("unknown way of an input: " + logway.toString());
+        default: throw std::runtime_error("unknown way of an input: " + logway.toString());
     }
 }
 

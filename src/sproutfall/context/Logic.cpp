@@ -2,11 +2,11 @@
 
 #include "lattix/core/GearDiffuseTool.h"
 #include "lattix/core/handler/GearDispatcherKind.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/context/CommonInput.h"
 #include "sproutfall/context/GlobalStatus.h"
 #include "sproutfall/context/LogicScene.h"
 #include "sproutfall/context/reproduce/SnapshotImpl.h"
-#include "sproutfall/Resolver.h"
 #include "sproutfall/extensions/ShareManager.h"
 #include "sproutfall/feedback/FeedbackContainer.h"
 #include "sproutfall/save/SaveDataVersion3.h"
@@ -21,12 +21,11 @@ namespace sproutfall::context {
 using lattix::core::GearDispatcherKind;
 using scene::challenge::date::ChallengeListDateKind;
 
-LATTIX_GEAR_META_TABLE(Logic, lattix::core::StateSwitcherGearHolderImpl,
-    M::absorb("hook", &Logic::hook),
-    M::absorb("view", &Logic::view),
-    M::absorb("soundManager", &Logic::soundManager),
-    M::absorb("globalStatus", &Logic::globalStatus),
-    M::handler("diffusible", GearDispatcherKind::of(GearDispatcherKind::Diffusible), &Logic::diffusible))
+LATTIX_GEAR_META_TABLE(Logic, lattix::core::StateSwitcherGearHolderImpl, M::absorb("hook", &Logic::hook),
+                       M::absorb("view", &Logic::view), M::absorb("soundManager", &Logic::soundManager),
+                       M::absorb("globalStatus", &Logic::globalStatus),
+                       M::handler("diffusible", GearDispatcherKind::of(GearDispatcherKind::Diffusible),
+                                  &Logic::diffusible))
 
 Logic::Logic() = default;
 
@@ -88,20 +87,16 @@ void Logic::handleCommon(const Command& input) {
             deactiveUpdateLock = true;
             view->setDeactiveLock(true);
             break;
-        case CommonInput::Context3DLost:
-            context3dUpdateLock = true;
-            break;
-        case CommonInput::Context3DRecover:
-            context3dUpdateLock = false;
-            break;
-        case CommonInput::FirstTapAfterActivate:
-            soundManager->resumeBgm();
-            break;
+        case CommonInput::Context3DLost: context3dUpdateLock = true; break;
+        case CommonInput::Context3DRecover: context3dUpdateLock = false; break;
+        case CommonInput::FirstTapAfterActivate: soundManager->resumeBgm(); break;
         case CommonInput::SubmitLeaderboardComplete: {
             auto& list = globalStatus->saveData->challengeList;
             const std::string& id = input.param(0).asText();
-            if (id == Resolver::LeaderboardId) list->submittedEndlessStageHunt = true;
-            else if (id == Resolver::LeaderboardId2) list->submittedEndlessStageHunt2 = true;
+            if (id == Resolver::LeaderboardId)
+                list->submittedEndlessStageHunt = true;
+            else if (id == Resolver::LeaderboardId2)
+                list->submittedEndlessStageHunt2 = true;
             break;
         }
         case CommonInput::SubmitAchievementComplete:
@@ -118,8 +113,7 @@ void Logic::handleCommon(const Command& input) {
             globalStatus->screenWidth = input.param(0).asReal();
             globalStatus->screenHeight = input.param(1).asReal();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -13,14 +13,14 @@ namespace sproutfall::context {
 using lattix::core::AddBehaviorPreset;
 using lattix::core::GearDispatcherKind;
 
-LATTIX_GEAR_META_TABLE(LogicScene, lattix::core::StateGearHolderImpl,
-    M::absorb("logic", &LogicScene::logic),
-    M::handler("bubble", GearDispatcherKind::of(GearDispatcherKind::Bubble), &LogicScene::bubble))
+LATTIX_GEAR_META_TABLE(LogicScene, lattix::core::StateGearHolderImpl, M::absorb("logic", &LogicScene::logic),
+                       M::handler("bubble", GearDispatcherKind::of(GearDispatcherKind::Bubble), &LogicScene::bubble))
 
 LogicScene::LogicScene() {
     updateDispatcher = gear.dispatcher(AddBehaviorPreset::addTail, false,
                                        LogicSceneDispatcherKind::of(LogicSceneDispatcherKind::Update), LATTIX_POS);
-    viewInputRedTape = gear.dispatcherRedTape(LogicSceneDispatcherKind::of(LogicSceneDispatcherKind::ViewInput), LATTIX_POS);
+    viewInputRedTape =
+        gear.dispatcherRedTape(LogicSceneDispatcherKind::of(LogicSceneDispatcherKind::ViewInput), LATTIX_POS);
     deactiveDispatcher = gear.dispatcher(AddBehaviorPreset::addTail, false,
                                          LogicSceneDispatcherKind::of(LogicSceneDispatcherKind::Deactive), LATTIX_POS);
 }
@@ -41,9 +41,9 @@ namespace {
 // The scenes that keep drawing on the view of the scene before them; compared by exact class, so
 // a subclass of one of them is not exempt.
 constexpr std::array<const char*, 6> kKeepPreviousView = {
-    "sproutfall.scene.gameResult.GameOverScene", "sproutfall.scene.gameResult.GameClearScene",
+    "sproutfall.scene.gameResult.GameOverScene",    "sproutfall.scene.gameResult.GameClearScene",
     "sproutfall.scene.gameResult.TutorialEndScene", "sproutfall.scene.gameResult.EndlessGameEndScene",
-    "sproutfall.scene.signup.SignupScene", "sproutfall.scene.logo.SplashLogoScene"};
+    "sproutfall.scene.signup.SignupScene",          "sproutfall.scene.logo.SplashLogoScene"};
 }  // namespace
 
 void LogicScene::bubble() {
@@ -51,7 +51,8 @@ void LogicScene::bubble() {
     const bool exempt = std::find(kKeepPreviousView.begin(), kKeepPreviousView.end(), cls) != kKeepPreviousView.end();
     if (!isChangeViewScene && !exempt)
         throw std::runtime_error(toString() +
-                                 "でchangeViewSceneが呼び出されていません。LogicSceneが切り替わった際は必ずchangeViewSceneを呼び出すことを推奨しています。");
+                                 "でchangeViewSceneが呼び出されていません。LogicSceneが切り替わった際は必ずchangeViewSc"
+                                 "eneを呼び出すことを推奨しています。");
 }
 
 }  // namespace sproutfall::context

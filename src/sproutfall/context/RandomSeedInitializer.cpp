@@ -8,7 +8,7 @@
 namespace sproutfall::context {
 
 LATTIX_GEAR_META_TABLE(RandomSeedInitializer, lattix::core::GearHolderImpl,
-    M::absorb("hook", &RandomSeedInitializer::hook))
+                       M::absorb("hook", &RandomSeedInitializer::hook))
 
 void RandomSeedInitializer::initialize() {
     std::weak_ptr<RandomSeedInitializer> self = sharedAs<RandomSeedInitializer>();

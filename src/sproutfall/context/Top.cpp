@@ -33,8 +33,9 @@ using lattix::core::GearHolderPtr;
 using reproduce::ReproduceDiffuseKey;
 
 LATTIX_GEAR_META_TABLE(Top, lattix::core::GearHolderImpl,
-    M::handler("diffusible", GearDispatcherKind::of(GearDispatcherKind::Diffusible), &Top::diffusible),
-    M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &Top::run))
+                       M::handler("diffusible", GearDispatcherKind::of(GearDispatcherKind::Diffusible),
+                                  &Top::diffusible),
+                       M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &Top::run))
 
 Top::Top(std::shared_ptr<platform::gpu::DisplayObjectContainer> root, std::shared_ptr<config::DevConfig> config)
     : current(std::move(root)), devConfig(std::move(config)) {}
@@ -114,14 +115,16 @@ void Top::diffusible(lattix::core::GearDiffuseTool& tool) {
     gearOf(logic).otherDiffuse<LogicToHook>(hook);
     gearOf(logic).otherDiffuse<feedback::Feedback>(feedback);
     gearOf(feedback).otherDiffuse<FeedbackToHook>(hook);
-    gearOf(std::dynamic_pointer_cast<lattix::core::GearHolderLow>(saveDataManager)).otherDiffuse<save::SaveDataManagerToHook>(hook);
+    gearOf(std::dynamic_pointer_cast<lattix::core::GearHolderLow>(saveDataManager))
+        .otherDiffuse<save::SaveDataManagerToHook>(hook);
     gearOf(randomSeedInitializer).otherDiffuse<RandomSeedInitializerToHook>(hook);
     gearOf(httpRequestService).otherDiffuse<HttpRequestServiceToHook>(hook);
     gearOf(gamingClientService).otherDiffuse<GamingClientServiceToHook>(hook);
     gearOf(hook).otherDiffuseWithKey(reproduce, reproduceKey);
     gearOf(reproduce).otherDiffuse<lattix::reproduce::HookForReproduce>(hook);
     gearOf(operationHook).otherDiffuse<operation::OperationLogic>(operationLogic);
-    gearOf(std::dynamic_pointer_cast<lattix::core::GearHolderLow>(operationView)).otherDiffuse<operation::OperationHook>(operationHook);
+    gearOf(std::dynamic_pointer_cast<lattix::core::GearHolderLow>(operationView))
+        .otherDiffuse<operation::OperationHook>(operationHook);
     gearOf(operationLogic).otherDiffuse<operation::OperationView>(operationView);
     gearOf(operationLogic).otherDiffuseWithKey(reproduce, reproduceKey);
     gearOf(reproduce).otherDiffuse<lattix::reproduce::OperationHookForReproduce>(operationHook);

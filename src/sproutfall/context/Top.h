@@ -22,7 +22,7 @@ class OperationLogic;
 class OperationView;
 class OperationHook;
 class ErrorDialogView;
-}
+}  // namespace sproutfall::operation
 namespace sproutfall::save {
 class SaveDataManager;
 }
@@ -35,11 +35,11 @@ class BackgroundAnimation;
 namespace sproutfall::util {
 class GlobalDispatcher;
 class SoundManager;
-}
+}  // namespace sproutfall::util
 namespace sproutfall::gaming {
 class IHttpRequestService;
 class IGamingClientService;
-}
+}  // namespace sproutfall::gaming
 namespace sproutfall::feedback {
 class Feedback;
 }

@@ -7,7 +7,8 @@ using lattix::util::ValueKind;
 
 LATTIX_ENUM_TYPE(ViewSceneKind, "sproutfall.context.ViewSceneKind",
                  {"BattleScene", {{"logicClipManager", ValueKind::Object, "sproutfall.clipweave.LogicClipManager"}}},
-                 {"BattleTutorialScene", {{"logicClipManager", ValueKind::Object, "sproutfall.clipweave.LogicClipManager"}}});
+                 {"BattleTutorialScene",
+                  {{"logicClipManager", ValueKind::Object, "sproutfall.clipweave.LogicClipManager"}}});
 
 lattix::util::EnumValue ViewSceneKind::battleScene(std::shared_ptr<lattix::util::Object> logicClips) {
     return type().value(BattleScene, {lattix::util::Value(std::move(logicClips))});

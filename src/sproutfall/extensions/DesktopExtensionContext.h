@@ -8,8 +8,7 @@
 
 namespace sproutfall::extensions {
 
-class DesktopExtensionContext : public ExtensionContext,
-                                public std::enable_shared_from_this<DesktopExtensionContext> {
+class DesktopExtensionContext : public ExtensionContext, public std::enable_shared_from_this<DesktopExtensionContext> {
 public:
     void setStatusListener(StatusListener listener) override { listener_ = std::move(listener); }
 

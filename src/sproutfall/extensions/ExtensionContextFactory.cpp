@@ -36,8 +36,10 @@ std::shared_ptr<ExtensionContext> ExtensionContextFactory::createExtensionContex
 bool ExtensionContextFactory::provides(const std::string& extensionId) { return makers().count(extensionId) > 0; }
 
 void ExtensionContextFactory::install(const std::string& extensionId, Maker maker) {
-    if (maker) makers()[extensionId] = std::move(maker);
-    else makers().erase(extensionId);
+    if (maker)
+        makers()[extensionId] = std::move(maker);
+    else
+        makers().erase(extensionId);
 }
 
 void ExtensionContextFactory::restoreDefaults() { makers() = defaults(); }

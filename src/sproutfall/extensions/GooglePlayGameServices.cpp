@@ -52,7 +52,8 @@ GooglePlayGameServices::GooglePlayGameServices() {
         throw std::runtime_error("This is a singleton, use getInstance(), do not call the constructor directly.");
     _context = ExtensionContextFactory::createExtensionContext(EXTENSION_ID);
     if (!_context)
-        throw std::runtime_error("ERROR - Extension context is null. Please check if extension.xml is setup correctly.");
+        throw std::runtime_error(
+            "ERROR - Extension context is null. Please check if extension.xml is setup correctly.");
     _context->setStatusListener([this](const std::string& code, const std::string& level) { onStatus(code, level); });
 }
 
@@ -86,10 +87,10 @@ void GooglePlayGameServices::showStandardLeaderboards(const std::string& categor
 
 void GooglePlayGameServices::onStatus(const std::string& code, const std::string& level) {
     static const std::array<const char*, 8> codes = {
-        GooglePlayGameServicesEvent::ON_SIGN_IN_SUCCESS,     GooglePlayGameServicesEvent::ON_SIGN_IN_FAIL,
-        GooglePlayGameServicesEvent::ON_SIGN_OUT_SUCCESS,    GooglePlayGameServicesEvent::ON_SIGN_OUT_FAIL,
-        GooglePlayGameServicesEvent::ON_ACHIEVEMENT_FAIL,    GooglePlayGameServicesEvent::ON_ACHIEVEMENT_SUCCESS,
-        GooglePlayGameServicesEvent::ON_LEADERBOARD_FAIL,    GooglePlayGameServicesEvent::ON_LEADERBOARD_SUCCESS,
+        GooglePlayGameServicesEvent::ON_SIGN_IN_SUCCESS,  GooglePlayGameServicesEvent::ON_SIGN_IN_FAIL,
+        GooglePlayGameServicesEvent::ON_SIGN_OUT_SUCCESS, GooglePlayGameServicesEvent::ON_SIGN_OUT_FAIL,
+        GooglePlayGameServicesEvent::ON_ACHIEVEMENT_FAIL, GooglePlayGameServicesEvent::ON_ACHIEVEMENT_SUCCESS,
+        GooglePlayGameServicesEvent::ON_LEADERBOARD_FAIL, GooglePlayGameServicesEvent::ON_LEADERBOARD_SUCCESS,
     };
     for (const char* known : codes) {
         if (code != known) continue;

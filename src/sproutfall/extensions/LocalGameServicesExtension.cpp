@@ -67,8 +67,7 @@ LocalGameServicesExtension::State LocalGameServicesExtension::load() {
     note().log(std::string("the local game service's file is broken; it is kept as ") + BAD_FILE_NAME, LATTIX_POS);
     try {
         files.replace(FILE_NAME, BAD_FILE_NAME);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return {};
 }
 
@@ -92,13 +91,20 @@ bool LocalGameServicesExtension::store(const State& state) {
 
 Value LocalGameServicesExtension::call(const std::string& operation, const std::vector<Value>& args) {
     if (operation == "isSigned") return load().signedIn;
-    if (operation == "signIn") signInOut(true);
-    else if (operation == "signOut") signInOut(false);
-    else if (operation == "reportAchievemnt") report(args, true);
-    else if (operation == "reportLeaderboard") report(args, false);
-    else if (operation == "showAchievements") show("achievements", load().achievements);
-    else if (operation == "showLeaderboards") showLeaderboard(args);
-    else unknownOperation("the local game service", operation);
+    if (operation == "signIn")
+        signInOut(true);
+    else if (operation == "signOut")
+        signInOut(false);
+    else if (operation == "reportAchievemnt")
+        report(args, true);
+    else if (operation == "reportLeaderboard")
+        report(args, false);
+    else if (operation == "showAchievements")
+        show("achievements", load().achievements);
+    else if (operation == "showLeaderboards")
+        showLeaderboard(args);
+    else
+        unknownOperation("the local game service", operation);
     return {};
 }
 
@@ -106,8 +112,10 @@ void LocalGameServicesExtension::signInOut(bool in) {
     State state = load();
     state.signedIn = in;
     const bool stored = store(state);
-    if (in) statusLater(stored ? "ON_SIGN_IN_SUCCESS" : "ON_SIGN_IN_FAIL", stored ? LEVEL_OK : LEVEL_STORAGE_FAILED);
-    else statusLater(stored ? "ON_SIGN_OUT_SUCCESS" : "ON_SIGN_OUT_FAIL", stored ? LEVEL_OK : LEVEL_STORAGE_FAILED);
+    if (in)
+        statusLater(stored ? "ON_SIGN_IN_SUCCESS" : "ON_SIGN_IN_FAIL", stored ? LEVEL_OK : LEVEL_STORAGE_FAILED);
+    else
+        statusLater(stored ? "ON_SIGN_OUT_SUCCESS" : "ON_SIGN_OUT_FAIL", stored ? LEVEL_OK : LEVEL_STORAGE_FAILED);
 }
 
 void LocalGameServicesExtension::report(const std::vector<Value>& args, bool achievement) {

@@ -10,8 +10,7 @@
 
 namespace sproutfall::extensions {
 
-LATTIX_GEAR_META_TABLE(ShareManager, lattix::core::GearHolderImpl,
-    M::absorb("devConfig", &ShareManager::devConfig))
+LATTIX_GEAR_META_TABLE(ShareManager, lattix::core::GearHolderImpl, M::absorb("devConfig", &ShareManager::devConfig))
 
 const std::string& ShareManager::getMessageValue() const {
     if (!message) throw std::runtime_error(NO_MESSAGE);

@@ -12,7 +12,7 @@ using scene::option::GameOptionSceneInput;
 using scene::signup::SignupSceneInput;
 
 LATTIX_GEAR_META_TABLE(DummyHttpRequestService, lattix::core::GearHolderImpl,
-    M::absorb("hook", &DummyHttpRequestService::hook))
+                       M::absorb("hook", &DummyHttpRequestService::hook))
 
 void DummyHttpRequestService::statusCheck(const std::string&, const std::string&) {
     answerLater([] { return SignupSceneInput::statusCheckSucceed(0); });

@@ -18,7 +18,8 @@ struct GameClinetEvent : platform::runtime::Event {
     static constexpr const char* LEADERBOARD_ERROR = "leaderboardError";
     static constexpr const char* LEADERBOARD_COMPLETE = "leaderboardComplete";
 
-    explicit GameClinetEvent(std::string type_, int32_t errorCode_ = 0) : Event(std::move(type_)), errorCode(errorCode_) {}
+    explicit GameClinetEvent(std::string type_, int32_t errorCode_ = 0)
+        : Event(std::move(type_)), errorCode(errorCode_) {}
 
     int32_t errorCode = 0;
 };

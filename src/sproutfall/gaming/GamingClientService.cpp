@@ -8,8 +8,7 @@ namespace sproutfall::gaming {
 
 using platform::runtime::EventDispatcher;
 
-LATTIX_GEAR_META_TABLE(GamingClientService, lattix::core::GearHolderImpl,
-    M::absorb("hook", &GamingClientService::hook))
+LATTIX_GEAR_META_TABLE(GamingClientService, lattix::core::GearHolderImpl, M::absorb("hook", &GamingClientService::hook))
 
 GamingClientService::GamingClientService() : client(std::make_shared<GameServicesClient>()) {}
 
@@ -42,11 +41,12 @@ void GamingClientService::submit(const char* completeType, const char* errorType
                                  const lattix::util::EnumValue& confirmation, const std::function<void()>& report) {
     if (!client->authenticated()) return;
     std::weak_ptr<GamingClientService> self = sharedAs<GamingClientService>();
-    once(completeType, errorType,
-         [self, confirmation] {
-             if (auto s = self.lock()) s->hook->gamingClientInput(confirmation, LATTIX_POS);
-         },
-         nullptr);
+    once(
+        completeType, errorType,
+        [self, confirmation] {
+            if (auto s = self.lock()) s->hook->gamingClientInput(confirmation, LATTIX_POS);
+        },
+        nullptr);
     report();
 }
 

@@ -15,9 +15,8 @@ using lattix::util::EnumValue;
 using scene::option::GameOptionSceneInput;
 using scene::signup::SignupSceneInput;
 
-LATTIX_GEAR_META_TABLE(HttpRequestService, lattix::core::GearHolderImpl,
-    M::absorb("hook", &HttpRequestService::hook),
-    M::absorb("devConfig", &HttpRequestService::devConfig))
+LATTIX_GEAR_META_TABLE(HttpRequestService, lattix::core::GearHolderImpl, M::absorb("hook", &HttpRequestService::hook),
+                       M::absorb("devConfig", &HttpRequestService::devConfig))
 
 HttpRequestService::HttpRequestService() = default;
 

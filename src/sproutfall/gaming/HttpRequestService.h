@@ -49,8 +49,7 @@ public:
 
 private:
     void send(const platform::http::HttpRequest& request,
-              std::function<lattix::util::EnumValue(const std::string&)> readAnswer,
-              lattix::util::EnumValue failure);
+              std::function<lattix::util::EnumValue(const std::string&)> readAnswer, lattix::util::EnumValue failure);
     platform::http::HttpClient& client();
 
     std::shared_ptr<platform::http::HttpClient> client_;

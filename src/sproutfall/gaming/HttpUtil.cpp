@@ -49,7 +49,10 @@ HttpRequest HttpUtil::createHttpJsonRead(const std::string& uuid, const std::str
                                          const std::string& password, const GameServerHosts& hosts,
                                          const config::DevConfig& devConfig) {
     HttpRequest r(getPrefex(hosts, devConfig) + JSON_READ_PATH);
-    r.addField("api", API).addField("UUID", uuid).addField("relation_code", relationCode).addField("password", password);
+    r.addField("api", API)
+        .addField("UUID", uuid)
+        .addField("relation_code", relationCode)
+        .addField("password", password);
     return r;
 }
 

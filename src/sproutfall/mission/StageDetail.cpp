@@ -21,17 +21,16 @@ StageDetail::StageDetail(std::string name_, int32_t targetTime_, std::optional<l
 
 std::string StageDetail::toString() const {
     auto text = [](const std::optional<lattix::util::EnumValue>& v) { return v ? v->toString() : "null"; };
-    return "{ name : " + name + ", targetTime : " + std::to_string(targetTime) + ", selectStage : " +
-           text(selectStage) + ", type : " + text(type) + ", clearStatus : " + text(clearStatus) +
+    return "{ name : " + name + ", targetTime : " + std::to_string(targetTime) +
+           ", selectStage : " + text(selectStage) + ", type : " + text(type) + ", clearStatus : " + text(clearStatus) +
            ", isAvailable : " + (isAvailable ? "true" : "false") + " }";
 }
 
-LATTIX_RECORD_TABLE(StageDetail, lattix::util::serial::Record,
-    F::field("name", &StageDetail::name),
-    F::field("targetTime", &StageDetail::targetTime),
-    F::field("selectStage", &StageDetail::selectStage, SelectStage::type()),
-    F::field("type", &StageDetail::type, StageType::type()),
-    F::field("clearStatus", &StageDetail::clearStatus, StageClearStatus::type()),
-    F::field("isAvailable", &StageDetail::isAvailable))
+LATTIX_RECORD_TABLE(StageDetail, lattix::util::serial::Record, F::field("name", &StageDetail::name),
+                    F::field("targetTime", &StageDetail::targetTime),
+                    F::field("selectStage", &StageDetail::selectStage, SelectStage::type()),
+                    F::field("type", &StageDetail::type, StageType::type()),
+                    F::field("clearStatus", &StageDetail::clearStatus, StageClearStatus::type()),
+                    F::field("isAvailable", &StageDetail::isAvailable))
 
 }  // namespace sproutfall::mission

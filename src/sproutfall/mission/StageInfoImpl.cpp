@@ -23,8 +23,7 @@ std::shared_ptr<const StageDetail> StageInfoImpl::getStageStatus(const EnumValue
     try {
         const std::shared_ptr<StageDetail>& detail = stageDetails.at(stage);
         if (detail) return detail;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     // The lookup falls back on a placeholder rather than failing the screen that asked.
     return std::make_shared<StageDetail>("---", 0, SelectStage::of(SelectStage::Stage1Scene),
                                          StageType::of(StageType::NormalStage),
@@ -118,7 +117,7 @@ std::vector<EnumValue> StageInfoImpl::getExStages() {
 }
 
 LATTIX_RECORD_TABLE(StageInfoImpl, lattix::util::serial::Record,
-    F::field("stageDetails", &StageInfoImpl::stageDetails, SelectStage::type()),
-    F::field("latestStage", &StageInfoImpl::latestStage, SelectStage::type()))
+                    F::field("stageDetails", &StageInfoImpl::stageDetails, SelectStage::type()),
+                    F::field("latestStage", &StageInfoImpl::latestStage, SelectStage::type()))
 
 }  // namespace sproutfall::mission

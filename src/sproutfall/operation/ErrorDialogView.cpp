@@ -5,10 +5,9 @@
 namespace sproutfall::operation {
 
 void ErrorDialogView::displayErrorDialog(std::function<void()> callback, const std::string& errorNumberText) {
-    dialog = scene::dialog::OneButtonDialog::create(std::string(TITLE) + errorNumberText,
-                                                    std::string(MESSAGE) + "\n #" + errorNumberText,
-                                                    std::move(callback), "OK",
-                                                    scene::dialog::OneButtonDialogType::Normal);
+    dialog = scene::dialog::OneButtonDialog::create(
+        std::string(TITLE) + errorNumberText, std::string(MESSAGE) + "\n #" + errorNumberText, std::move(callback),
+        "OK", scene::dialog::OneButtonDialogType::Normal);
     dialog->openOnLayer(flashLayer);
 }
 

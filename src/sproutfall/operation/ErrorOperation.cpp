@@ -17,12 +17,11 @@ using lattix::core::GearDispatcherKind;
 using lattix::util::Value;
 using platform::runtime::UncaughtErrorEvent;
 
-LATTIX_GEAR_META_TABLE(ErrorOperation, lattix::core::GearHolderImpl,
-    M::absorb("devConfig", &ErrorOperation::devConfig),
-    M::absorb("dialogView", &ErrorOperation::dialogView),
-    M::absorb("operationLogic", &ErrorOperation::operationLogic),
-    M::absorb("globalStatus", &ErrorOperation::globalStatus),
-    M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &ErrorOperation::run))
+LATTIX_GEAR_META_TABLE(ErrorOperation, lattix::core::GearHolderImpl, M::absorb("devConfig", &ErrorOperation::devConfig),
+                       M::absorb("dialogView", &ErrorOperation::dialogView),
+                       M::absorb("operationLogic", &ErrorOperation::operationLogic),
+                       M::absorb("globalStatus", &ErrorOperation::globalStatus),
+                       M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &ErrorOperation::run))
 
 ErrorOperation::ErrorOperation() : note({ErrorOperationNote::of(ErrorOperationNote::ErrorOperation)}) {}
 
@@ -31,9 +30,10 @@ void ErrorOperation::run() {
     if (devConfig->throwUncaughtError) return;
     auto& application = util::PlatformContext::runtime().application();
     std::weak_ptr<ErrorOperation> self = sharedAs<ErrorOperation>();
-    const auto id = application.addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, [self](platform::runtime::Event& e) {
-        if (auto s = self.lock()) s->uncaughtError(e);
-    });
+    const auto id =
+        application.addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, [self](platform::runtime::Event& e) {
+            if (auto s = self.lock()) s->uncaughtError(e);
+        });
     auto* source = &application;
     gear.disposeTask([source, id] { source->removeEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, id); }, LATTIX_POS);
 }
@@ -69,9 +69,11 @@ void ErrorOperation::uncaughtError(platform::runtime::Event& event) {
              LATTIX_POS);
 
     std::weak_ptr<ErrorOperation> self = sharedAs<ErrorOperation>();
-    dialogView->displayErrorDialog([self] {
-        if (auto s = self.lock()) s->dialogCallback();
-    }, std::to_string(firstErrorId));
+    dialogView->displayErrorDialog(
+        [self] {
+            if (auto s = self.lock()) s->dialogCallback();
+        },
+        std::to_string(firstErrorId));
     operationLogic->errorStop();
     send();
 }

@@ -42,7 +42,8 @@ public:
     std::string toString() const override { return "[object ErrorOperation]"; }
 
     // By the server's report level, each force switch adding its report.
-    static Reports reportsFor(context::ReportPlayDataLevel::Index level, bool sendErrorMessageForce, bool sendErrorReproduseForce);
+    static Reports reportsFor(context::ReportPlayDataLevel::Index level, bool sendErrorMessageForce,
+                              bool sendErrorReproduseForce);
     // The status the application ends with after an error: its number when the platform can
     // carry it (1 to 255), otherwise 1, so that an error never reads as a clean exit.
     static int exitCodeFor(int32_t errorId);

@@ -28,11 +28,11 @@ using lattix::core::GearDispatcherKind;
 using lattix::reproduce::OperationHookEvent;
 using sproutfall::context::reproduce::ReproduceDiffuseKey;
 
-LATTIX_GEAR_META_TABLE(OperationLogic, lattix::core::GearHolderImpl,
-    M::absorb("operationView", &OperationLogic::operationView),
-    M::absorb("globalStatus", &OperationLogic::globalStatus),
-    M::absorb("devConfig", &OperationLogic::devConfig),
-    M::absorbWithKey("reproduce", ReproduceDiffuseKey::of(ReproduceDiffuseKey::ReproduceKey), &OperationLogic::reproduce),
+LATTIX_GEAR_META_TABLE(
+    OperationLogic, lattix::core::GearHolderImpl, M::absorb("operationView", &OperationLogic::operationView),
+    M::absorb("globalStatus", &OperationLogic::globalStatus), M::absorb("devConfig", &OperationLogic::devConfig),
+    M::absorbWithKey("reproduce", ReproduceDiffuseKey::of(ReproduceDiffuseKey::ReproduceKey),
+                     &OperationLogic::reproduce),
     M::handler("diffusible", GearDispatcherKind::of(GearDispatcherKind::Diffusible), &OperationLogic::diffusible))
 
 void OperationLogic::diffusible(lattix::core::GearDiffuseTool& tool) {
@@ -122,7 +122,8 @@ std::string OperationLogic::maskSecrets(const std::string& text) const {
 }
 
 LogFileDialog& OperationLogic::dialog() {
-    if (!fileDialog) fileDialog = std::make_shared<StorageFolderLogFiles>(util::PlatformContext::runtime().storageFolder());
+    if (!fileDialog)
+        fileDialog = std::make_shared<StorageFolderLogFiles>(util::PlatformContext::runtime().storageFolder());
     return *fileDialog;
 }
 

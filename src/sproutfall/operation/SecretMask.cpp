@@ -20,13 +20,16 @@ void collectFrom(const EnumValue& e, std::set<std::string>& out) {
     const auto& params = e.params();
     for (size_t i = 0; i < params.size(); ++i) {
         const bool secret = i < entry.params.size() && entry.params[i].secret;
-        if (secret && params[i].isText() && !params[i].asText().empty()) out.insert(params[i].asText());
-        else collectFrom(params[i], out);
+        if (secret && params[i].isText() && !params[i].asText().empty())
+            out.insert(params[i].asText());
+        else
+            collectFrom(params[i], out);
     }
 }
 
 void collectFrom(const Value& v, std::set<std::string>& out) {
-    if (v.isEnum()) collectFrom(v.asEnum(), out);
+    if (v.isEnum())
+        collectFrom(v.asEnum(), out);
     else if (v.isList() && v.asList())
         for (const auto& item : *v.asList()) collectFrom(item, out);
 }
@@ -39,7 +42,8 @@ std::vector<std::string> SecretMask::collect(const lattix::reproduce::LogPartLis
         if (part && part->logway) collectFrom(*part->logway, found);
     std::vector<std::string> secrets(found.begin(), found.end());
     // A secret that holds another is replaced whole before the shorter one is looked for.
-    std::stable_sort(secrets.begin(), secrets.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::stable_sort(secrets.begin(), secrets.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     return secrets;
 }
 

@@ -20,7 +20,7 @@ using scene::challenge::date::ChallengeNumberKind;
 using scene::powerUp::data::VillageStatusImpl;
 
 LATTIX_GEAR_META_TABLE(CompatibleSaveDataManager, lattix::core::GearHolderImpl,
-    M::absorb("hook", &CompatibleSaveDataManager::hook))
+                       M::absorb("hook", &CompatibleSaveDataManager::hook))
 
 CompatibleSaveDataManager::CompatibleSaveDataManager(std::shared_ptr<OneShotTimer> timer) : timer_(std::move(timer)) {
     if (!timer_) throw std::invalid_argument("the save manager needs a timer");
@@ -62,16 +62,16 @@ std::shared_ptr<ChallengeList2> CompatibleSaveDataManager::challengeListCopy(con
     ChallengeList2::Map map;
     // Each record moves to the kind of the same name: the site visits move from 21 and 22 to 23
     // and 24, and the two challenges added since get no record.
-    for (const auto& [index, entry] : old.map) map.set(ChallengeListKind2::type().valueOf(entry.key.name()), entry.value);
+    for (const auto& [index, entry] : old.map)
+        map.set(ChallengeListKind2::type().valueOf(entry.key.name()), entry.value);
     using N = ChallengeNumberKind;
     auto number = [&old](N::Index i) { return old.getNumber(N::of(i)); };
     // The first endless best goes to its leaderboard again.
     return std::make_shared<ChallengeList2>(
         std::move(map), old.getFlag(N::of(N::FirstGrenadeFlag)), number(N::TotalTomatoHunt),
-        number(N::TotalPumpkinHunt), number(N::TotalPepperHunt), number(N::TotalBambooHunt),
-        number(N::TotalOnionHunt), number(N::TotalBeanHunt), number(N::TotalNasuHunt),
-        old.getFlag(N::of(N::TwoHundredComboFlag)), number(N::TotalOnceBonus), number(N::TotalCounterchargeBonus),
-        number(N::EndlessStageHunt), false, -1, false);
+        number(N::TotalPumpkinHunt), number(N::TotalPepperHunt), number(N::TotalBambooHunt), number(N::TotalOnionHunt),
+        number(N::TotalBeanHunt), number(N::TotalNasuHunt), old.getFlag(N::of(N::TwoHundredComboFlag)),
+        number(N::TotalOnceBonus), number(N::TotalCounterchargeBonus), number(N::EndlessStageHunt), false, -1, false);
 }
 
 std::shared_ptr<SaveDataVersion3> CompatibleSaveDataManager::newSaveData(std::string uuid) {
@@ -86,8 +86,8 @@ void CompatibleSaveDataManager::complete(std::shared_ptr<SaveDataVersion3> recor
     // nothing dangling.
     timer_->schedule(1, [hook = hook, record = std::move(record), pos] {
         if (!hook) throw std::runtime_error("the save manager's hook is not connected");
-        hook->saveDataManagerComplete(scene::splash::SplashSceneInput::saveDataLoadComplete(SaveDataText::write(*record)),
-                                      pos);
+        hook->saveDataManagerComplete(
+            scene::splash::SplashSceneInput::saveDataLoadComplete(SaveDataText::write(*record)), pos);
     });
 }
 

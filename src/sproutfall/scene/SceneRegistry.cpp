@@ -29,7 +29,8 @@ void SceneRegistry::registerRecordTypes(lattix::util::serial::TypeRegistry& type
     for (const auto& add : recordTypes_) add(types);
 }
 
-std::shared_ptr<clipweaveView::ClipweaveViewScene> SceneRegistry::makeViewScene(const lattix::util::EnumValue& kind) const {
+std::shared_ptr<clipweaveView::ClipweaveViewScene> SceneRegistry::makeViewScene(
+    const lattix::util::EnumValue& kind) const {
     auto it = viewScenes_.find(kind.index());
     if (it == viewScenes_.end()) throw std::runtime_error("ビューシーンがありません: " + kind.toString());
     return it->second();

@@ -67,8 +67,8 @@ private:
 
 }  // namespace sproutfall::scene
 
-#define SPROUTFALL_SCENE_REGISTRATION(Family)                                                      \
-    static void sproutfallRegisterScene_##Family(::sproutfall::scene::SceneRegistry& registry);    \
+#define SPROUTFALL_SCENE_REGISTRATION(Family)                                                           \
+    static void sproutfallRegisterScene_##Family(::sproutfall::scene::SceneRegistry& registry);         \
     static const ::sproutfall::scene::SceneRegistry::Registration sproutfallSceneRegistration_##Family( \
-        &sproutfallRegisterScene_##Family);                                                        \
+        &sproutfallRegisterScene_##Family);                                                             \
     static void sproutfallRegisterScene_##Family(::sproutfall::scene::SceneRegistry& registry)

@@ -27,7 +27,9 @@ void ButtonClipWrapper::setEnabled(bool flag) {
     } else if (clip.totalFrames() == 3) {
         clip.gotoAndStop(3);
     }
-    if (!click_) click_ = clip.addEventListener(MouseEvent::CLICK, [this](Event& e) { onClick(e); }, CLICK_PRIORITY);
+    if (!click_)
+        click_ = clip.addEventListener(
+            MouseEvent::CLICK, [this](Event& e) { onClick(e); }, CLICK_PRIORITY);
     if (!down_) down_ = clip.addEventListener(MouseEvent::MOUSE_DOWN, [this](Event& e) { onMouseDown(e); });
     if (auto stage = stage_.lock(); stage && !up_)
         up_ = stage->addEventListener(MouseEvent::MOUSE_UP, [this](Event& e) { onMouseUp(e); });

@@ -39,8 +39,7 @@ void EmbeddedClips::install(std::shared_ptr<const ClipLibrary> library) { instal
 
 platform::classic::MovieClipPtr EmbeddedClips::create(const std::string& className) {
     const ClipLibrary& clips = library();
-    if (!clips.has(className))
-        throw std::runtime_error("no clip file of the program has the clip class " + className);
+    if (!clips.has(className)) throw std::runtime_error("no clip file of the program has the clip class " + className);
     return clips.create(className);
 }
 

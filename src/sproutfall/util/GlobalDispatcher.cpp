@@ -8,10 +8,12 @@ void GlobalDispatcher::setFlashContext(const std::shared_ptr<platform::gpu::Disp
     current_ = current;
     auto id = current->addEventListener(platform::classic::ClassicStage::ENTER_FRAME,
                                         [this](platform::runtime::Event&) { frame(); });
-    gear.disposeTask([this, id] {
-        if (current_) current_->removeEventListener(platform::classic::ClassicStage::ENTER_FRAME, id);
-        current_.reset();
-    }, LATTIX_POS);
+    gear.disposeTask(
+        [this, id] {
+            if (current_) current_->removeEventListener(platform::classic::ClassicStage::ENTER_FRAME, id);
+            current_.reset();
+        },
+        LATTIX_POS);
 }
 
 void GlobalDispatcher::frame() {

@@ -8,45 +8,14 @@
 namespace sproutfall::util {
 
 struct SeKind {
-    LATTIX_ENUM_INDEX(None,
-                      Arrow01,
-                      Arrow02,
+    LATTIX_ENUM_INDEX(None, Arrow01, Arrow02,
                       Explosion01_03,  // (variant: Explosion01_03SubKind)
-                      Explosion04,
-                      Grenade01,
-                      Hit01,
-                      Hit02,
-                      Land01,
-                      Land02,
-                      LineOfFire01,
-                      Rifle01,
-                      Rifle02,
-                      Rifle03,
+                      Explosion04, Grenade01, Hit01, Hit02, Land01, Land02, LineOfFire01, Rifle01, Rifle02, Rifle03,
                       Splash01_03,  // (variant: Splash01_03SubKind)
-                      Button01,
-                      Button02,
-                      Button03,
-                      Equip01,
-                      ExplosionLightSweep,
-                      ExplosionLoose,
-                      ExplosionWin,
-                      HitBamboo,
-                      HitBossVoice,
-                      LooseLogo,
-                      SetSight,
-                      ShootFireball,
-                      WinLogo,
-                      LancerHitNormal,
-                      LancerHitSkillEcho,
-                      FirebreathHit,
-                      FishFishSmall,
-                      ShootHitHarpoon,
-                      SysCance,
-                      ResultScoreCountup,
-                      EndCard,
-                      BgmBattle,
-                      BgmBoss,
-                      BgmMenu);
+                      Button01, Button02, Button03, Equip01, ExplosionLightSweep, ExplosionLoose, ExplosionWin,
+                      HitBamboo, HitBossVoice, LooseLogo, SetSight, ShootFireball, WinLogo, LancerHitNormal,
+                      LancerHitSkillEcho, FirebreathHit, FishFishSmall, ShootHitHarpoon, SysCance, ResultScoreCountup,
+                      EndCard, BgmBattle, BgmBoss, BgmMenu);
     static constexpr const char* kQualifiedName = "sproutfall.util.SeKind";
 
     // The kind of that index; the two families come with the variant Any.

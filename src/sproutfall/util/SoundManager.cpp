@@ -89,7 +89,8 @@ EnumValue SoundManager::parseLocaleKind(const EnumValue& kind) {
             return SeKind::explosion01_03(
                 roundrobinSePlay(Explosion01_03SubKind::type(), bombExplosionNumber_++, getSubKindNum(kind)));
         case SeKind::Splash01_03:
-            return SeKind::splash01_03(roundrobinSePlay(Splash01_03SubKind::type(), splashNumber_++, getSubKindNum(kind)));
+            return SeKind::splash01_03(
+                roundrobinSePlay(Splash01_03SubKind::type(), splashNumber_++, getSubKindNum(kind)));
         default: return kind;
     }
 }
@@ -102,7 +103,8 @@ bool SoundManager::isExistEnumValue(const std::vector<EnumValue>& list, const En
 
 int SoundManager::getSubKindNum(const EnumValue& kind) {
     if (kind.index() == SeKind::Explosion01_03 || kind.index() == SeKind::Splash01_03) return 3;
-    throw std::runtime_error("この種類の音は、１種類しか無いためこの関数が呼び出されることはありません " + kind.toString());
+    throw std::runtime_error("この種類の音は、１種類しか無いためこの関数が呼び出されることはありません " +
+                             kind.toString());
 }
 
 EnumValue SoundManager::getOptionBgm() {

@@ -65,8 +65,9 @@ TEST(RecordLog, SameParamComparesPhaseAndWayByValue) {
     EXPECT_FALSE(part.isSameParam(ReproducePhase::inFrame(viewInput()), LogwayKind::async(Value(input("ViewReady")))));
     EXPECT_FALSE(part.isSameParam(ReproducePhase::outFrame(), LogwayKind::async(Value(input("Back")))));
     EXPECT_EQ(part.toString(), "[LogPart 0 logway=Async(ViewReady) phase=OutFrame id=0]");
-    EXPECT_EQ(logAtFrames({2})->toString(),
-              "[LogWrapper(jp.tolva.lattix.reproduce.RecordLog) [LogPart 2 logway=Instant(Tap(2)) phase=OutFrame id=0]]");
+    EXPECT_EQ(
+        logAtFrames({2})->toString(),
+        "[LogWrapper(jp.tolva.lattix.reproduce.RecordLog) [LogPart 2 logway=Instant(Tap(2)) phase=OutFrame id=0]]");
 }
 
 TEST(RecordLog, StoredUnderTheFrameworkNamesAndReadBackWhole) {
@@ -117,7 +118,8 @@ TEST(RecordLog, LogsThatCannotBeReplayedAreRefused) {
     std::string wrongPhase = wrongEnum->write(false);
     const std::string phaseText = "y40:jp.tolva.lattix.reproduce.ReproducePhasey8:OutFrame:0";
     ASSERT_NE(wrongPhase.find(phaseText), std::string::npos);
-    wrongPhase.replace(wrongPhase.find(phaseText), phaseText.size(), "y39:sproutfall.context.reproduce.UpdateKindy9:ViewInput:0");
+    wrongPhase.replace(wrongPhase.find(phaseText), phaseText.size(),
+                       "y39:sproutfall.context.reproduce.UpdateKindy9:ViewInput:0");
     for (const std::string& text : {backwards->write(false), withoutWay->write(false), withNull->write(false),
                                     std::string("cy35:jp.tolva.lattix.reproduce.RecordLogg"), wrongPhase})
         EXPECT_THROW(RecordLog::read(text, reg), lattix::util::serial::SerialError) << text;

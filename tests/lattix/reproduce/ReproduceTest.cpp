@@ -156,9 +156,11 @@ TEST_F(ReproduceTest, EdgeCases) {
              e.host.script.insert({1, {Raise::AsyncUpdate, asyncOf("ViewReady")}});
              e.replay({entry(0, initialSnapshot()), entry(2, asyncOf("ViewReady"))});
              EXPECT_THAT(runFrames(e.host, 4), ElementsAre(true, true, true, true));
-             EXPECT_THAT(e.host.hook->trace, ElementsAre("0 OutFrame Snapshot(Initialize)", "2 OutFrame Async(ViewReady)"));
+             EXPECT_THAT(e.host.hook->trace,
+                         ElementsAre("0 OutFrame Snapshot(Initialize)", "2 OutFrame Async(ViewReady)"));
              EXPECT_TRUE(e.replay()->aheadAsyncList.empty());
-             EXPECT_TRUE(e.test.noted("非同期イベントの発生が再現イベントタイミングより先に到達しました OutFrame Async(ViewReady)"));
+             EXPECT_TRUE(e.test.noted(
+                 "非同期イベントの発生が再現イベントタイミングより先に到達しました OutFrame Async(ViewReady)"));
          }},
         {"replaying: a live asynchronous input three frames late holds those frames, then runs on",
          [](Env& e) {
@@ -238,8 +240,8 @@ TEST_F(ReproduceTest, ARecordedRunStoredAndReadBackReplaysTheSameInputsInAFreshT
     };
     nested(*recorder);
     recorder->script = {
-        {0, {Raise::BetweenFrames, instantOf(tap(1))}},   {1, {Raise::InFrame, instantOf(tap(2))}},
-        {2, {Raise::AsyncUpdate, asyncOf("ViewReady")}},  {3, {Raise::BetweenFrames, instantOf(tap(7))}},
+        {0, {Raise::BetweenFrames, instantOf(tap(1))}},         {1, {Raise::InFrame, instantOf(tap(2))}},
+        {2, {Raise::AsyncUpdate, asyncOf("ViewReady")}},        {3, {Raise::BetweenFrames, instantOf(tap(7))}},
         {4, {Raise::AsyncUpdate, asyncOf("Context3DRecover")}}, {5, {Raise::BetweenFrames, instantOf(tap(3))}},
     };
     recorder->start();
@@ -260,8 +262,10 @@ TEST_F(ReproduceTest, ARecordedRunStoredAndReadBackReplaysTheSameInputsInAFreshT
     auto player = std::make_shared<ReproduceHost>();
     nested(*player);
     player->script = {
-        {0, {Raise::BetweenFrames, instantOf(tap(99))}},   {1, {Raise::AsyncUpdate, asyncOf("ViewReady")}},
-        {3, {Raise::BetweenFrames, instantOf(tap(98))}},   {8, {Raise::AsyncUpdate, asyncOf("Context3DRecover")}},
+        {0, {Raise::BetweenFrames, instantOf(tap(99))}},
+        {1, {Raise::AsyncUpdate, asyncOf("ViewReady")}},
+        {3, {Raise::BetweenFrames, instantOf(tap(98))}},
+        {8, {Raise::AsyncUpdate, asyncOf("Context3DRecover")}},
     };
     player->start();
     player->reproduce->startReplay(loaded->convertReplay(), 0, LATTIX_POS);

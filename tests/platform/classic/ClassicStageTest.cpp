@@ -30,8 +30,8 @@ struct StageFixture : ::testing::Test {
         stage->addChild(screen);
     }
     void listen(gpu::DisplayObject& o, const std::string& name) {
-        for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
-                                 MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT})
+        for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK, MouseEvent::ROLL_OVER,
+                                 MouseEvent::ROLL_OUT})
             o.addEventListener(type, [this, name](runtime::Event& e) { heard.push_back(name + ":" + e.type); });
     }
 };
@@ -45,7 +45,7 @@ TEST_F(StageFixture, PressAndReleaseOnAButtonClickItAndBubbleToTheStage) {
     stage->pointerDown(150, 120);  // on the button's label: the button is hit as a whole
     stage->pointerUp(150, 120);
     EXPECT_EQ(heard, (std::vector<std::string>{"ok:rollOver", "ok:mouseDown", "stage:mouseDown", "ok:mouseUp",
-                                                "stage:mouseUp", "ok:click", "stage:click"}));
+                                               "stage:mouseUp", "ok:click", "stage:click"}));
     EXPECT_TRUE(stage->wantsHandCursor());
 }
 
@@ -59,10 +59,13 @@ TEST_F(StageFixture, ReleasingElsewhereIsNoClickAndLeavingTheButtonIsHeard) {
     EXPECT_FALSE(stage->wantsHandCursor());
     // A click listener of higher priority can stop the others.
     heard.clear();
-    ok.addEventListener(MouseEvent::CLICK, [this](runtime::Event& e) {
-        heard.push_back("first");
-        e.stopImmediatePropagation();
-    }, 1);
+    ok.addEventListener(
+        MouseEvent::CLICK,
+        [this](runtime::Event& e) {
+            heard.push_back("first");
+            e.stopImmediatePropagation();
+        },
+        1);
     stage->pointerDown(150, 120);
     stage->pointerUp(150, 120);
     EXPECT_EQ(heard.back(), "first");
@@ -71,9 +74,8 @@ TEST_F(StageFixture, ReleasingElsewhereIsNoClickAndLeavingTheButtonIsHeard) {
 TEST_F(StageFixture, EnterFrameMovesPlayingClipsThenReachesEveryListenerRootFirst) {
     auto& ok = screen->child<classic::MovieClip>("okButton");
     std::vector<std::string> order;
-    ok.addEventListener(classic::ClassicStage::ENTER_FRAME, [&](runtime::Event&) {
-        order.push_back("ok at " + std::to_string(ok.currentFrame()));
-    });
+    ok.addEventListener(classic::ClassicStage::ENTER_FRAME,
+                        [&](runtime::Event&) { order.push_back("ok at " + std::to_string(ok.currentFrame())); });
     stage->addEventListener(classic::ClassicStage::ENTER_FRAME, [&](runtime::Event&) { order.push_back("stage"); });
     ok.play();
     stage->enterFrame();
@@ -85,8 +87,8 @@ TEST_F(StageFixture, PressingAnInputFieldFocusesItAndTypingGoesThere) {
     std::vector<bool> switched;
     std::vector<std::string> events;
     stage->setTextInputSwitch([&](bool on) { switched.push_back(on); });
-    for (const char* type : {classic::ClassicStage::FOCUS_IN, classic::ClassicStage::FOCUS_OUT,
-                             classic::ClassicStage::CHANGE})
+    for (const char* type :
+         {classic::ClassicStage::FOCUS_IN, classic::ClassicStage::FOCUS_OUT, classic::ClassicStage::CHANGE})
         field.addEventListener(type, [&](runtime::Event& e) { events.push_back(e.type); });
     stage->textInput("lost");  // nothing has the focus yet
     stage->pointerDown(150, 310);

@@ -25,8 +25,8 @@ TEST(ClipIntoBitmap, ClipsDrawnIntoABitmapLandWhereTheyArePutAndMakeAnAtlas) {
         const int x = 4 + 230 * (k % 4), y = 294 + 60 * (k / 4);
         gpu::BitmapDrawing::draw(*device, sheet, *cell, geom::Matrix::translation(x, y));
         char entry[160];
-        std::snprintf(entry, sizeof entry, R"(<SubTexture name="button-detail%04d" x="%d" y="%d" width="223" height="58"/>)",
-                      k + 1, x, y);
+        std::snprintf(entry, sizeof entry,
+                      R"(<SubTexture name="button-detail%04d" x="%d" y="%d" width="223" height="58"/>)", k + 1, x, y);
         xml += entry;
     }
     xml += "</TextureAtlas>";

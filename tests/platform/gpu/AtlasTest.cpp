@@ -43,7 +43,8 @@ TEST_F(AtlasFixture, FaultyDescriptionsAreRefusedWithTheirLine) {
         const char* says;
     } cases[] = {
         {"<Atlas/>", "level.xml:1: the root element is <Atlas>"},
-        {"<TextureAtlas>\n<SubTexture x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>", "level.xml:2: SubTexture without a name"},
+        {"<TextureAtlas>\n<SubTexture x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>",
+         "level.xml:2: SubTexture without a name"},
         {"<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"ten\" height=\"1\"/></TextureAtlas>",
          "width is not a number"},
         {"<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>"
@@ -51,7 +52,8 @@ TEST_F(AtlasFixture, FaultyDescriptionsAreRefusedWithTheirLine) {
          "two SubTextures named \"a\""},
         {"<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" frameX=\"0\"/></TextureAtlas>",
          "all four frame attributes"},
-        {"<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" rotated=\"true\"/></TextureAtlas>",
+        {"<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" "
+         "rotated=\"true\"/></TextureAtlas>",
          "rotated regions are not supported"},
         {"<TextureAtlas><SubTexture name=\"a&bogus;\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></TextureAtlas>",
          "unknown entity"},
@@ -75,12 +77,16 @@ TEST_F(AtlasFixture, StoreGivesTexturesByPrefixInAscendingNameOrderAcrossAtlases
         std::string s = "<TextureAtlas>";
         int x = 0;
         for (auto& n : names)
-            s += "<SubTexture name=\"" + n + "\" x=\"" + std::to_string(x++ * 10) + "\" y=\"0\" width=\"10\" height=\"10\"/>";
+            s += "<SubTexture name=\"" + n + "\" x=\"" + std::to_string(x++ * 10) +
+                 "\" y=\"0\" width=\"10\" height=\"10\"/>";
         return s + "</TextureAtlas>";
     };
     gpu::AssetStore store;
-    store.addTextureAtlas("Level0", gpu::TextureAtlas::fromXml(sheet, xml({"Enemy\\texture\\Walk0010", "Enemy\\texture\\Walk0002", "Other"}), "l0"));
-    store.addTextureAtlas("Level1", gpu::TextureAtlas::fromXml(sheet, xml({"Enemy\\texture\\Walk0001", "Enemy\\texture\\WalkShadow"}), "l1"));
+    store.addTextureAtlas("Level0",
+                          gpu::TextureAtlas::fromXml(
+                              sheet, xml({"Enemy\\texture\\Walk0010", "Enemy\\texture\\Walk0002", "Other"}), "l0"));
+    store.addTextureAtlas("Level1", gpu::TextureAtlas::fromXml(
+                                        sheet, xml({"Enemy\\texture\\Walk0001", "Enemy\\texture\\WalkShadow"}), "l1"));
     EXPECT_EQ(store.getTextureNames("Enemy\\texture\\Walk"),
               (std::vector<std::string>{"Enemy\\texture\\Walk0001", "Enemy\\texture\\Walk0002",
                                         "Enemy\\texture\\Walk0010", "Enemy\\texture\\WalkShadow"}));

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <numbers>
 
-#include "platform/RenderFixture.h"
 #include "platform/PixelProbe.h"
+#include "platform/RenderFixture.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/RenderTexture.h"
@@ -152,8 +152,8 @@ TEST(RenderedPicture, EnginePictureOfTheStageFollowsTheViewportAndStretch) {
     f.rendra.setViewPort({60, 0, 360, 800});  // the 480-wide stage squeezed into 360 pixels
     image::BitmapData shot(480, 800, false, 0);
     f.rendra.drawToBitmap(shot);
-    EXPECT_TRUE(pixelNear(shot, 30, 100, 0xFF000000));   // outside the viewport: the bitmap's own black
-    EXPECT_TRUE(pixelNear(shot, 62, 10, 0xFFFF0000));    // the quad starts at the viewport's edge
+    EXPECT_TRUE(pixelNear(shot, 30, 100, 0xFF000000));  // outside the viewport: the bitmap's own black
+    EXPECT_TRUE(pixelNear(shot, 62, 10, 0xFFFF0000));   // the quad starts at the viewport's edge
     EXPECT_TRUE(pixelNear(shot, 60 + 178, 10, 0xFFFF0000));
     EXPECT_TRUE(pixelNear(shot, 60 + 182, 10, 0xFF102030));  // 240 units are 180 pixels wide
     EXPECT_TRUE(pixelNear(shot, 100, 500, 0xFF102030));
@@ -202,7 +202,7 @@ TEST(RenderedPicture, AtlasFromAPngAndItsXmlDrawsTrimmedAndHalfTransparentRegion
     EXPECT_EQ(glass->width(), 40);  // the untrimmed frame
     auto p = f.frame();
     EXPECT_TRUE(pixelNear(*p, 16, 16, 0xFFFF8000));
-    EXPECT_TRUE(pixelNear(*p, 102, 20, 0xFF000000));        // inside the frame, before the trimmed region
+    EXPECT_TRUE(pixelNear(*p, 102, 20, 0xFF000000));       // inside the frame, before the trimmed region
     EXPECT_TRUE(pixelNear(*p, 104 + 20, 20, 0xFF004080));  // half of 0080FF over black
     EXPECT_TRUE(pixelNear(*p, 104 + 6, 4 + 6, 0xFFFFFFFF));
     EXPECT_THROW(gpu::TextureAtlas::fromPng(*f.device, xml, "", "not-a-png"), std::runtime_error);

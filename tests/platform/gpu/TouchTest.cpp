@@ -6,11 +6,11 @@
 
 #include "platform/gpu/Button.h"
 #include "platform/gpu/Quad.h"
+#include "platform/gpu/RenderDevice.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchEvent.h"
 #include "platform/gpu/TouchProcessor.h"
-#include "platform/gpu/RenderDevice.h"
 
 using namespace platform;
 using gpu::TouchEvent;
@@ -52,9 +52,9 @@ TEST(Touch, TopMostHitHearsFirstThenItsParentsUpToTheStage) {
     s.touches.pointerDown(120, 120);
     s.touches.pointerMove(300, 300);  // a held touch stays with the object it began on
     s.touches.pointerUp(300, 300);
-    EXPECT_EQ(s.heard, (std::vector<std::string>{"front:began", "layer:began", "stage:began", "front:moved",
-                                                  "layer:moved", "stage:moved", "front:ended", "layer:ended",
-                                                  "stage:ended"}));
+    EXPECT_EQ(s.heard,
+              (std::vector<std::string>{"front:began", "layer:began", "stage:began", "front:moved", "layer:moved",
+                                        "stage:moved", "front:ended", "layer:ended", "stage:ended"}));
     s.heard.clear();
     s.touches.pointerDown(20, 20);  // only the back quad is there
     EXPECT_EQ(s.heard, (std::vector<std::string>{"back:began", "layer:began", "stage:began"}));

@@ -16,7 +16,7 @@ TEST(Tween, MovesLinearlyAfterItsDelayAndCompletesOnce) {
     t->animate(TweenProperty::X, 30).setDelay(1).onComplete([&] { ++completed; });
     juggler.add(t);
     juggler.advanceTime(0.5);
-    EXPECT_EQ(q->x(), 10);  // still waiting
+    EXPECT_EQ(q->x(), 10);     // still waiting
     juggler.advanceTime(1.5);  // 1 s into the tween
     EXPECT_DOUBLE_EQ(q->x(), 20);
     juggler.advanceTime(5);

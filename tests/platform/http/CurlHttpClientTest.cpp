@@ -41,8 +41,9 @@ protected:
         return true;
     }
     void post(const HttpRequest& request, Outcome& outcome) {
-        client.post(request, [&outcome](const std::string& b) { outcome.body = b; },
-                    [&outcome](const HttpError& e) { outcome.error = e; });
+        client.post(
+            request, [&outcome](const std::string& b) { outcome.body = b; },
+            [&outcome](const HttpError& e) { outcome.error = e; });
     }
 
     fakes::SandboxedRuntime runtime;
@@ -104,7 +105,8 @@ TEST_F(CurlHttpClientTest, AnswersOutsideTwoHundredAndBrokenTransfersAreErrors) 
     };
     std::vector<Outcome> outcomes(cases.size());
     for (size_t i = 0; i < cases.size(); ++i) post(HttpRequest(cases[i].url), outcomes[i]);
-    ASSERT_TRUE(pumpUntil([&] { return std::all_of(outcomes.begin(), outcomes.end(), [](auto& o) { return o.done(); }); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return std::all_of(outcomes.begin(), outcomes.end(), [](auto& o) { return o.done(); }); }));
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].url);
         ASSERT_TRUE(outcomes[i].error);
@@ -145,10 +147,13 @@ TEST_F(CurlHttpClientTest, AHandlerThatThrowsLeavesTheOtherAnswersForTheNextPoll
     server.reply("/a", {200, "a"});
     int calls = 0;
     for (int i = 0; i < 3; ++i)
-        client.post(HttpRequest(server.base() + "/a"), [&](const std::string&) {
-            ++calls;
-            throw std::runtime_error("the scene failed");
-        }, [](const HttpError&) {});
+        client.post(
+            HttpRequest(server.base() + "/a"),
+            [&](const std::string&) {
+                ++calls;
+                throw std::runtime_error("the scene failed");
+            },
+            [](const HttpError&) {});
     // Each throw leaves the poll; the answers after it wait for the next one.
     int throws = 0;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);

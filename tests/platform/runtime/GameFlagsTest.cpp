@@ -23,8 +23,14 @@ TEST(GameFlags, ReadsEveryFlag) {
 
 TEST(GameFlags, BadCommandLinesGiveOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "3x"}, {"--seed", "4294967296"},
-        {"--screenshot"}, {"--script", ""}, {"--record", "a", "--replay", "b"},
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "3x"},
+        {"--seed", "4294967296"},
+        {"--screenshot"},
+        {"--script", ""},
+        {"--record", "a", "--replay", "b"},
     };
     for (const auto& args : bad) {
         auto r = GameFlagsParser::parse(args);

@@ -8,8 +8,8 @@ using platform::runtime::ScriptedInput;
 using Kind = platform::runtime::ScriptEvent::Kind;
 
 TEST(ScriptedInput, ReadsEventsAndHandsThemOutByFrame) {
-    auto script = ScriptedInput::parse("# a tap\n\n0 down 240 600\r\n0 up 240.5 600\n3 move -5 1e2\n3 key back\n",
-                                       "tap.txt");
+    auto script =
+        ScriptedInput::parse("# a tap\n\n0 down 240 600\r\n0 up 240.5 600\n3 move -5 1e2\n3 key back\n", "tap.txt");
     ASSERT_EQ(script.events().size(), 4u);
     EXPECT_EQ(script.events()[1].x, 240.5);
     EXPECT_EQ(script.events()[2].y, 100);

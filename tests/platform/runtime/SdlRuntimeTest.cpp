@@ -26,9 +26,9 @@ struct LambdaApp : runtime::Application {
 };
 
 struct RuntimeFixture : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("sproutfall-runtime-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sproutfall-runtime-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     runtime::GameFlags flags;
     std::vector<std::string> log;
 
@@ -65,12 +65,13 @@ TEST_F(RuntimeFixture, TimersFireBetweenFramesNeverInsideOne) {
         onFrame(r, [&] {
             log.push_back("frame " + std::to_string(r.framesRun()));
             if (r.framesRun() == 0)
-                r.timers().schedule(1, [&] { log.push_back("timer from frame 0 after " + std::to_string(r.framesRun())); });
+                r.timers().schedule(
+                    1, [&] { log.push_back("timer from frame 0 after " + std::to_string(r.framesRun())); });
         });
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"timer 0 ms after 0", "frame 0", "timer from frame 0 after 1", "frame 1",
-                                              "timer 40 ms after 2", "frame 2", "frame 3"}));
+                                             "timer 40 ms after 2", "frame 2", "frame 3"}));
 }
 
 TEST_F(RuntimeFixture, ScriptedEventsArriveBetweenTheFramesTheyNameThroughThePointerPath) {
@@ -94,7 +95,7 @@ TEST_F(RuntimeFixture, ScriptedEventsArriveBetweenTheFramesTheyNameThroughThePoi
     EXPECT_EQ(code, 0);
     EXPECT_EQ(rt.framesRun(), 6);
     EXPECT_EQ(log, (std::vector<std::string>{"0 mouseDown", "0 touch began 100", "2 touch moved 120", "2 mouseUp",
-                                              "2 touch ended 120", "4 back key"}));
+                                             "2 touch ended 120", "4 back key"}));
 }
 
 TEST_F(RuntimeFixture, TheBackKeyQuitsWhenNothingCancelsIt) {

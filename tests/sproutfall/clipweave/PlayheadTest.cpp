@@ -43,23 +43,47 @@ TEST(Playhead, PlaysByTheSectionsEndRules) {
     const std::vector<PlayCase> cases = {
         {"Loop over 1 to 4", {sec("a", SectionKind::loop(), 1, 4)}, 6, {1, 2, 3, 4, 1, 2, 3}, true},
         {"Once over 1 to 30 reaches 30 after 29 steps and stops at the 30th",
-         {sec("a", SectionKind::once(), 1, 30)}, 31,
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 30, 30},
+         {sec("a", SectionKind::once(), 1, 30)},
+         31,
+         {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+          17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 30, 30},
          false},
         {"Pass then Loop: 1 to 9, then 6 to 9 again",
-         {sec("A", SectionKind::pass(), 1, 5), sec("B", SectionKind::loop(), 6, 9)}, 13,
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 6, 7, 8, 9, 6}, true},
-        {"a single Pass section plays again from frame 1", {sec("A", SectionKind::pass(), 1, 5)}, 6, {1, 2, 3, 4, 5, 1, 2}, true},
+         {sec("A", SectionKind::pass(), 1, 5), sec("B", SectionKind::loop(), 6, 9)},
+         13,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 6, 7, 8, 9, 6},
+         true},
+        {"a single Pass section plays again from frame 1",
+         {sec("A", SectionKind::pass(), 1, 5)},
+         6,
+         {1, 2, 3, 4, 5, 1, 2},
+         true},
         {"a Goto naming itself loops", {sec("A", SectionKind::goTo("A"), 1, 3)}, 4, {1, 2, 3, 1, 2}, true},
-        {"a Goto to another section", {sec("A", SectionKind::goTo("B"), 1, 2), sec("B", SectionKind::loop(), 3, 4)}, 5,
-         {1, 2, 3, 4, 3, 4}, true},
+        {"a Goto to another section",
+         {sec("A", SectionKind::goTo("B"), 1, 2), sec("B", SectionKind::loop(), 3, 4)},
+         5,
+         {1, 2, 3, 4, 3, 4},
+         true},
         {"the later section wins a shared frame: Loop then Once stops",
-         {sec("L", SectionKind::loop(), 1, 3), sec("O", SectionKind::once(), 2, 3)}, 4, {1, 2, 3, 3, 3}, false},
+         {sec("L", SectionKind::loop(), 1, 3), sec("O", SectionKind::once(), 2, 3)},
+         4,
+         {1, 2, 3, 3, 3},
+         false},
         {"the later section wins a shared frame: Once then Loop loops",
-         {sec("O", SectionKind::once(), 2, 3), sec("L", SectionKind::loop(), 1, 3)}, 4, {1, 2, 3, 1, 2}, true},
-        {"a Stop section over 1 to 2 stops the first step at frame 1", {sec("S", SectionKind::stop(), 1, 2)}, 2, {1, 1, 1}, false},
+         {sec("O", SectionKind::once(), 2, 3), sec("L", SectionKind::loop(), 1, 3)},
+         4,
+         {1, 2, 3, 1, 2},
+         true},
+        {"a Stop section over 1 to 2 stops the first step at frame 1",
+         {sec("S", SectionKind::stop(), 1, 2)},
+         2,
+         {1, 1, 1},
+         false},
         {"play stops on the first frame of a Stop section it reaches",
-         {sec("A", SectionKind::pass(), 1, 2), sec("S", SectionKind::stop(), 3, 5)}, 4, {1, 2, 3, 3, 3}, false},
+         {sec("A", SectionKind::pass(), 1, 2), sec("S", SectionKind::stop(), 3, 5)},
+         4,
+         {1, 2, 3, 3, 3},
+         false},
     };
     for (const auto& c : cases) {
         Playhead p(c.sections);
@@ -76,7 +100,8 @@ TEST(Playhead, StartsAtFrameOnePlayingWithTheLargestEndAsItsLength) {
 }
 
 TEST(Playhead, CompilesOneCodePerRuleWithGotoOneAtAnOpenLastFrame) {
-    SectionList list{sec("A", SectionKind::loop(), 1, 4), sec("B", SectionKind::stop(), 5, 6), sec("C", SectionKind::pass(), 7, 9)};
+    SectionList list{sec("A", SectionKind::loop(), 1, 4), sec("B", SectionKind::stop(), 5, 6),
+                     sec("C", SectionKind::pass(), 7, 9)};
     auto codes = SectionTools::toControlCodes(list, 9);
     ASSERT_EQ(codes.size(), 4u);
     EXPECT_EQ(codes.at(4), ControlCode::goTo(1));

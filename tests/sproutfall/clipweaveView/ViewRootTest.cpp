@@ -123,8 +123,9 @@ TEST_F(ViewRootTest, AssetSetsUploadOnePerFrameLevel1FirstThenTheLogicRecovers) 
 class RaisingScene : public clipweaveView::ClipweaveViewScene {
 public:
     RaisingScene() {
-        for (auto [list, name] : {std::pair{&asyncUpdateDispatcher, "AsyncUpdate"}, std::pair{&updateDispatcher, "Update"},
-                                  std::pair{&inputUpdateDispatcher, "InputUpdate"}, std::pair{&drawDispatcher, "Draw"}})
+        for (auto [list, name] :
+             {std::pair{&asyncUpdateDispatcher, "AsyncUpdate"}, std::pair{&updateDispatcher, "Update"},
+              std::pair{&inputUpdateDispatcher, "InputUpdate"}, std::pair{&drawDispatcher, "Draw"}})
             (*list)->add([this, n = std::string(name)] { attempt(n); }, LATTIX_POS);
     }
     void attempt(const std::string& list) {
@@ -132,8 +133,10 @@ public:
         done.insert(list);
         auto tryRaise = [&](bool async) {
             try {
-                if (async) hook->viewComplete(context::CommonInput::of(context::CommonInput::Context3DRecover), LATTIX_POS);
-                else hook->viewInput(context::CommonInput::of(context::CommonInput::FirstTapAfterActivate), LATTIX_POS);
+                if (async)
+                    hook->viewComplete(context::CommonInput::of(context::CommonInput::Context3DRecover), LATTIX_POS);
+                else
+                    hook->viewInput(context::CommonInput::of(context::CommonInput::FirstTapAfterActivate), LATTIX_POS);
                 return "allowed";
             } catch (const std::exception&) {
                 return "refused";
@@ -168,7 +171,8 @@ TEST_F(ViewRootTest, TwoActivationsThenOneTapGiveOneFirstTap) {
     runtime.classicStage().pointerDown(100, 100);
     runtime.classicStage().pointerUp(100, 100);
     runtime.classicStage().pointerDown(120, 100);
-    EXPECT_THAT(logged(before), ElementsAre("Instant(Activate)", "Instant(Activate)", "Instant(FirstTapAfterActivate)"));
+    EXPECT_THAT(logged(before),
+                ElementsAre("Instant(Activate)", "Instant(Activate)", "Instant(FirstTapAfterActivate)"));
     EXPECT_EQ(runtime.frameRate(), 30);
 }
 
@@ -191,7 +195,8 @@ TEST_F(ViewRootTest, ContextLossAfterTheUploadRecoversWithTheSamePicture) {
     view->gameLayer->addChild(shown);
     step();
     auto before = runtime.picture();
-    if (const char* dir = std::getenv("SPROUTFALL_TEST_PICTURES")) before->savePng(std::string(dir) + "/view-before-loss.png");
+    if (const char* dir = std::getenv("SPROUTFALL_TEST_PICTURES"))
+        before->savePng(std::string(dir) + "/view-before-loss.png");
     int lit = 0;
     for (int y = 0; y < before->height(); y += 8)
         for (int x = 0; x < before->width(); x += 8)

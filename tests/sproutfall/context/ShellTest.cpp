@@ -17,17 +17,17 @@
 #include "sproutfall/context/Logic.h"
 #include "sproutfall/context/LogicScene.h"
 #include "sproutfall/context/LogicSceneDispatcherKind.h"
+#include "sproutfall/context/RandomSeedInitializer.h"
 #include "sproutfall/context/Top.h"
+#include "sproutfall/feedback/FeedbackContainer.h"
 #include "sproutfall/operation/OperationLogic.h"
 #include "sproutfall/save/RuntimeOneShotTimer.h"
 #include "sproutfall/save/SaveDataManagerImpl.h"
 #include "sproutfall/save/SaveDataVersion3.h"
 #include "sproutfall/ui/BackgroundAnimation.h"
+#include "sproutfall/util/ApplicationUtil.h"
 #include "sproutfall/util/PlatformContext.h"
 #include "sproutfall/util/SoundManager.h"
-#include "sproutfall/util/ApplicationUtil.h"
-#include "sproutfall/context/RandomSeedInitializer.h"
-#include "sproutfall/feedback/FeedbackContainer.h"
 
 using namespace sproutfall;
 using ::testing::ElementsAre;
@@ -124,7 +124,8 @@ TEST_F(ShellTest, SplashSeedsTheGeneratorAndLoadsTheSaveThroughRecordedInputs) {
     ASSERT_TRUE(top->globalStatus->saveData);
     EXPECT_FALSE(top->globalStatus->reviewGuideDone);
     std::vector<std::string> logged;
-    for (const auto& part : *top->reproduce->getRecordLog()->list) logged.push_back(part->logway->name() + " " + part->logway->param(0).toString().substr(0, 40));
+    for (const auto& part : *top->reproduce->getRecordLog()->list)
+        logged.push_back(part->logway->name() + " " + part->logway->param(0).toString().substr(0, 40));
     ASSERT_EQ(logged.size(), 5u);
     // FakeRuntime's platform random source gives 0.5.
     EXPECT_EQ(logged[2], "Instant RandomSeedCreated(1073741823)");
@@ -137,12 +138,16 @@ TEST_F(ShellTest, SplashSeedsTheGeneratorAndLoadsTheSaveThroughRecordedInputs) {
 // A scene that records what the logic had done when its Deactive list ran.
 class DeactiveProbeScene : public context::LogicScene {
 public:
-    DeactiveProbeScene(std::shared_ptr<util::SoundManager> s, std::vector<std::string>* t) : sound(std::move(s)), trace(t) {
+    DeactiveProbeScene(std::shared_ptr<util::SoundManager> s, std::vector<std::string>* t)
+        : sound(std::move(s)), trace(t) {
         isChangeViewScene = true;
-        deactiveDispatcher->add([this] {
-            trace->push_back(std::string("scene deactive, music ") + (sound->stoppedByDeactivate() ? "paused" : "playing") +
-                             ", lock " + (logic->deactiveUpdateLock ? "set" : "clear"));
-        }, LATTIX_POS);
+        deactiveDispatcher->add(
+            [this] {
+                trace->push_back(std::string("scene deactive, music ") +
+                                 (sound->stoppedByDeactivate() ? "paused" : "playing") + ", lock " +
+                                 (logic->deactiveUpdateLock ? "set" : "clear"));
+            },
+            LATTIX_POS);
         updateDispatcher->add([this] { trace->push_back("scene update"); }, LATTIX_POS);
     }
     std::shared_ptr<util::SoundManager> sound;
@@ -204,8 +209,8 @@ TEST_F(ShellTest, SizesAndContentsAreaGoToTheStatusAndTheBackground) {
 
 TEST(GlobalStatusTest, ReportLevelMapping) {
     using L = context::ReportPlayDataLevel;
-    const std::vector<std::pair<int, L::Index>> table = {
-        {0, L::None}, {1, L::ErrorMessage}, {2, L::ErrorReproduce}, {3, L::None}, {7, L::None}, {-1, L::None}};
+    const std::vector<std::pair<int, L::Index>> table = {{0, L::None}, {1, L::ErrorMessage}, {2, L::ErrorReproduce},
+                                                         {3, L::None}, {7, L::None},         {-1, L::None}};
     context::GlobalStatus status;
     for (auto [level, expected] : table) {
         status.reportPlayDataLevel = level;

@@ -29,9 +29,9 @@ protected:
     }
     // Every event the wrapper dispatches, as "TYPE statusCode".
     void listen(GooglePlayGameServices& gs) {
-        for (const char* type : {"ON_SIGN_IN_SUCCESS", "ON_SIGN_IN_FAIL", "ON_SIGN_OUT_SUCCESS", "ON_SIGN_OUT_FAIL",
-                                 "ON_ACHIEVEMENT_FAIL", "ON_ACHIEVEMENT_SUCCESS", "ON_LEADERBOARD_FAIL",
-                                 "ON_LEADERBOARD_SUCCESS"})
+        for (const char* type :
+             {"ON_SIGN_IN_SUCCESS", "ON_SIGN_IN_FAIL", "ON_SIGN_OUT_SUCCESS", "ON_SIGN_OUT_FAIL", "ON_ACHIEVEMENT_FAIL",
+              "ON_ACHIEVEMENT_SUCCESS", "ON_LEADERBOARD_FAIL", "ON_LEADERBOARD_SUCCESS"})
             gs.addEventListener(type, [this](platform::runtime::Event& e) {
                 events.push_back(e.type + " " +
                                  std::to_string(dynamic_cast<GooglePlayGameServicesEvent&>(e).statusCode));

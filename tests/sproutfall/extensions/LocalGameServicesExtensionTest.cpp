@@ -18,9 +18,8 @@ class LocalGameServicesExtensionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sproutfall::util::PlatformContext::install(&runtime);
-        extension->setStatusListener([this](const std::string& code, const std::string& level) {
-            statuses.push_back(code + " " + level);
-        });
+        extension->setStatusListener(
+            [this](const std::string& code, const std::string& level) { statuses.push_back(code + " " + level); });
     }
     void TearDown() override { sproutfall::util::PlatformContext::install(nullptr); }
     std::filesystem::path file() const { return runtime.storageFolder() / LocalGameServicesExtension::FILE_NAME; }
@@ -46,8 +45,8 @@ TEST_F(LocalGameServicesExtensionTest, SignInAndReportsAreKeptInTheStorageFolder
     extension->call("reportLeaderboard", {"board", 40.0});
     extension->call("reportLeaderboard", {"", 40.0});
     runtime.gap(1);
-    EXPECT_THAT(statuses, ElementsAre("ON_ACHIEVEMENT_SUCCESS 0", "ON_LEADERBOARD_SUCCESS 0", "ON_LEADERBOARD_SUCCESS 0",
-                                      "ON_LEADERBOARD_SUCCESS 0", "ON_LEADERBOARD_FAIL 3"));
+    EXPECT_THAT(statuses, ElementsAre("ON_ACHIEVEMENT_SUCCESS 0", "ON_LEADERBOARD_SUCCESS 0",
+                                      "ON_LEADERBOARD_SUCCESS 0", "ON_LEADERBOARD_SUCCESS 0", "ON_LEADERBOARD_FAIL 3"));
 
     // A fresh service (the next run) reads the same state.
     auto state = LocalGameServicesExtension::load();

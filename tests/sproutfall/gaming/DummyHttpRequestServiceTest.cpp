@@ -24,9 +24,7 @@ protected:
         host.publish<sproutfall::context::HttpRequestServiceToHook>(hook);
         host.start(service);
     }
-    void TearDown() override {
-        sproutfall::util::PlatformContext::install(nullptr);
-    }
+    void TearDown() override { sproutfall::util::PlatformContext::install(nullptr); }
 
     fakes::SandboxedRuntime runtime;
     std::shared_ptr<DummyHttpRequestService> service = std::make_shared<DummyHttpRequestService>();

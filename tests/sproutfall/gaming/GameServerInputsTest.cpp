@@ -33,12 +33,26 @@ TEST(GameServerInputsTest, SignupSceneInputValuesAndParameters) {
 TEST(GameServerInputsTest, GameOptionSceneInputValuesAndSecrets) {
     const EnumType& t = GameOptionSceneInput::type();
     EXPECT_EQ(t.qualifiedName(), "sproutfall.scene.option.GameOptionSceneInput");
-    EXPECT_EQ(names(t), (std::vector<std::string>{
-                            "BackScene", "ToCreditsScene", "ChangeBgmToggle", "ChangeSeToggle", "Tweet", "Review",
-                            "PressDataSuccesionButton", "PressSuccesionCodeButton", "PressAgreementButton",
-                            "PressContactButton", "PressLicenseButton", "RequestRecord", "AcceptRecord",
-                            "JsonRecordSucceed", "JsonRecordFailed", "RequestRead", "AcceptRead", "JsonReadSucceed",
-                            "JsonReadFailed", "ContactConfirm"}));
+    EXPECT_EQ(names(t), (std::vector<std::string>{"BackScene",
+                                                  "ToCreditsScene",
+                                                  "ChangeBgmToggle",
+                                                  "ChangeSeToggle",
+                                                  "Tweet",
+                                                  "Review",
+                                                  "PressDataSuccesionButton",
+                                                  "PressSuccesionCodeButton",
+                                                  "PressAgreementButton",
+                                                  "PressContactButton",
+                                                  "PressLicenseButton",
+                                                  "RequestRecord",
+                                                  "AcceptRecord",
+                                                  "JsonRecordSucceed",
+                                                  "JsonRecordFailed",
+                                                  "RequestRead",
+                                                  "AcceptRead",
+                                                  "JsonReadSucceed",
+                                                  "JsonReadFailed",
+                                                  "ContactConfirm"}));
     // Transfer codes and passwords are masked wherever a record log leaves the game.
     for (int i : {int(GameOptionSceneInput::JsonRecordSucceed), int(GameOptionSceneInput::RequestRead)}) {
         const auto& p = t.entry(i).params;

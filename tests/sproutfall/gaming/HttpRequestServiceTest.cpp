@@ -53,7 +53,8 @@ protected:
         client = std::make_shared<platform::http::CurlHttpClient>(runtime);
         service = std::make_shared<HttpRequestService>(client, hosts);
         // The service finds its hook and configuration in the tree, as under the root gear.
-        host.publish<sproutfall::context::HttpRequestServiceToHook>(hook).publish<sproutfall::config::DevConfig>(devConfig);
+        host.publish<sproutfall::context::HttpRequestServiceToHook>(hook).publish<sproutfall::config::DevConfig>(
+            devConfig);
         host.start(service);
     }
     void TearDown() override {
@@ -172,8 +173,7 @@ TEST_F(HttpRequestServiceTest, EachAnswerGivesExactlyOneInput) {
         R"({"result_code":"0","usrId":"U1","servertime":"T","report_play_data_level":"2ab"})",
         SignupSceneInput::signupSucceed("U1", "T", 2));
     add("signup code 1", kSignup, signup, 200, R"({"result_code":"1","usrId":"U1","servertime":"T"})", kSignupFailed);
-    add("signup code 0.5", kSignup, signup, 200, R"({"result_code":0.5,"usrId":"U1","servertime":"T"})",
-        kSignupFailed);
+    add("signup code 0.5", kSignup, signup, 200, R"({"result_code":0.5,"usrId":"U1","servertime":"T"})", kSignupFailed);
     add("signup without result code", kSignup, signup, 200, R"({"usrId":"U1","servertime":"T"})", kSignupFailed);
     add("record code number 1", kJsonRecord, record, 200, R"({"result_code":1,"relation_code":"C","password":"P"})",
         GameOptionSceneInput::jsonRecordSucceed("C", "P"));
@@ -196,8 +196,7 @@ TEST_F(HttpRequestServiceTest, EachAnswerGivesExactlyOneInput) {
     add("record empty", kJsonRecord, record, 200, "", kRecordFailed);
     add("read array", kJsonRead, read, 200, "[1]", kReadFailed);
     add("read truncated", kJsonRead, read, 200, R"({"result_code":"1","save_data":"TE)", kReadFailed);
-    add("status 500", kStatusCheck, status, 500, R"({"result_code":"0","report_play_data_level":"2"})",
-        kStatusFailed);
+    add("status 500", kStatusCheck, status, 500, R"({"result_code":"0","report_play_data_level":"2"})", kStatusFailed);
     add("signup 500", kSignup, signup, 500, R"({"result_code":"0","usrId":"U1","servertime":"T"})", kSignupFailed);
     add("record 500", kJsonRecord, record, 500, R"({"result_code":"1","relation_code":"C","password":"P"})",
         kRecordFailed);
@@ -218,7 +217,8 @@ TEST_F(HttpRequestServiceTest, ASilentOrMissingServerEndsInTheFailureInputsAndTh
     for (const Request* r : {&kStatusCheck, &kSignup, &kJsonRecord, &kJsonRead}) (*r)(*service);
     ASSERT_TRUE(awaitInputs(4));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
-    EXPECT_THAT(hook->inputs, ::testing::UnorderedElementsAre(kStatusFailed, kSignupFailed, kRecordFailed, kReadFailed));
+    EXPECT_THAT(hook->inputs,
+                ::testing::UnorderedElementsAre(kStatusFailed, kSignupFailed, kRecordFailed, kReadFailed));
 
     // No server at all behind the address.
     hosts.production = "http://127.0.0.1:1";
@@ -232,9 +232,9 @@ TEST_F(HttpRequestServiceTest, ASilentOrMissingServerEndsInTheFailureInputsAndTh
     host.stop(unreachable);
 
     // The same service goes on: a server that answers again is heard.
-    EXPECT_EQ(answerTo(kSignup, "/sproutfall/tool/signup",
-                       {200, R"({"result_code":"0","usrId":"U2","servertime":"T2"})"}),
-              SignupSceneInput::signupSucceed("U2", "T2", 0));
+    EXPECT_EQ(
+        answerTo(kSignup, "/sproutfall/tool/signup", {200, R"({"result_code":"0","usrId":"U2","servertime":"T2"})"}),
+        SignupSceneInput::signupSucceed("U2", "T2", 0));
 }
 
 TEST_F(HttpRequestServiceTest, TheBuildKindChoosesTheServer) {

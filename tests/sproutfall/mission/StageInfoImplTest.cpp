@@ -53,15 +53,18 @@ TEST(StageInfoImplTest, UnlockTable) {
         {"twenty open the first extra stage", true, range(1, 20),
          range(0, 20) + std::set<int>{S::StageEndless, S::ExStage1Scene}},
         {"any one extra stage opens the second", false, {S::ExStage3Scene}, {S::StageTutorial, S::ExStage2Scene}},
-        {"two extra stages open the third", false, {S::ExStage3Scene, S::ExStage5Scene},
+        {"two extra stages open the third",
+         false,
+         {S::ExStage3Scene, S::ExStage5Scene},
          {S::StageTutorial, S::ExStage2Scene, S::ExStage3Scene}},
-        {"all extra stages open the second endless stage", true, range(1, 20) + range(S::ExStage1Scene, S::ExStage5Scene),
-         range(0, S::StageEndless2)},
+        {"all extra stages open the second endless stage", true,
+         range(1, 20) + range(S::ExStage1Scene, S::ExStage5Scene), range(0, S::StageEndless2)},
     };
     for (const UnlockCase& c : cases) {
         SCOPED_TRACE(c.name);
         StageInfoImpl info;
-        if (c.tutorialDone) info.setStageClear(st(S::StageTutorial), StageClearStatus::of(StageClearStatus::TutorialDone));
+        if (c.tutorialDone)
+            info.setStageClear(st(S::StageTutorial), StageClearStatus::of(StageClearStatus::TutorialDone));
         for (int s : c.cleared) info.setStageClear(st(S::Index(s)), StageClearStatus::cleared(50));
         EXPECT_EQ(availableStages(info), c.available);
     }
@@ -113,7 +116,7 @@ TEST(StageInfoImplTest, StoredDetailsAreRefreshedFromTheTablesAndMissingStagesCo
     StageInfoImpl info;
     info.stageDetails.clear();
     auto stale = std::make_shared<sproutfall::mission::StageDetail>("old", 1, st(S::Stage3Scene), std::nullopt,
-                                                                     StageClearStatus::cleared(12), true);
+                                                                    StageClearStatus::cleared(12), true);
     info.stageDetails.set(st(S::Stage3Scene), stale);
     auto d = info.getStageStatus(st(S::Stage3Scene));
     EXPECT_EQ(d->name, "夏季時蔬亂燉");

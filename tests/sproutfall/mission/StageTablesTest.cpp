@@ -18,7 +18,7 @@ struct StageRow {
     const char* value;
     const char* kind;
     const char* title;
-    int number;           // 0: getStageNumber fails with `noNumber`
+    int number;  // 0: getStageNumber fails with `noNumber`
     const char* noNumber;
     int target;
 };

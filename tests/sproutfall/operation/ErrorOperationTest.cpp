@@ -20,7 +20,9 @@ namespace {
 
 using ErrorStop = operation_test::OperationTreeFixture;
 
-RecordingLogSender& recorded(const std::shared_ptr<operation::LogSender>& s) { return dynamic_cast<RecordingLogSender&>(*s); }
+RecordingLogSender& recorded(const std::shared_ptr<operation::LogSender>& s) {
+    return dynamic_cast<RecordingLogSender&>(*s);
+}
 
 TEST_F(ErrorStop, AnErrorInsideAFrameShowsItsDialogStopsTheFramesAndOkExitsNonZero) {
     start();
@@ -33,7 +35,8 @@ TEST_F(ErrorStop, AnErrorInsideAFrameShowsItsDialogStopsTheFramesAndOkExitsNonZe
     EXPECT_EQ(dialog()->dialog()->parent(), top->errorDialogView->flashLayer.get());
     EXPECT_TRUE(top->operationLogic->isErrorStop);
     EXPECT_THAT(notesWith("firstErrorId="),
-                ElementsAre(HasSubstr("firstErrorId=0, errorMessage=[UncaughtErrorEvent type=\"uncaughtError\"]畑が見つかりません, errorStack=")));
+                ElementsAre(HasSubstr("firstErrorId=0, errorMessage=[UncaughtErrorEvent "
+                                      "type=\"uncaughtError\"]畑が見つかりません, errorStack=")));
 
     throwInFrame = nullptr;
     view->trace.clear();
@@ -54,7 +57,8 @@ TEST_F(ErrorStop, ANumberedRuntimeErrorShowsLogsAndExitsWithItsNumber) {
     guarded([] { throw std::system_error(42, std::generic_category(), "記録を書けません"); });
     EXPECT_EQ(dialog()->titleText().text(), "エラー #42");
     EXPECT_EQ(dialog()->messageText().text(), "予期せぬエラーが発生しました。\n #42");
-    EXPECT_THAT(notesWith("firstErrorId="), ElementsAre(HasSubstr("firstErrorId=42, errorMessage=#42 記録を書けません")));
+    EXPECT_THAT(notesWith("firstErrorId="),
+                ElementsAre(HasSubstr("firstErrorId=42, errorMessage=#42 記録を書けません")));
     auto& reports = recorded(sender).reports;
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].errorId, "42");
@@ -81,9 +85,8 @@ TEST_F(ErrorStop, LaterErrorsAreOnlyAppended) {
     const size_t reportsAfterFirst = recorded(sender).reports.size();
     // The error came in the view's update, where no phase is open, and none opens again after
     // the stop: an input that a timer raises now is one more error.
-    runtime.timers().schedule(0, [this] {
-        view->hook->viewInput(context::CommonInput::of(context::CommonInput::Activate), LATTIX_POS);
-    });
+    runtime.timers().schedule(
+        0, [this] { view->hook->viewInput(context::CommonInput::of(context::CommonInput::Activate), LATTIX_POS); });
     gap();
     guarded([] { throw logging::TolvaError("third", LATTIX_POS); });
     EXPECT_EQ(dialog(), first) << "no second dialog";
@@ -136,7 +139,7 @@ TEST_F(ErrorStop, ReportsByLevelAndForceSwitches) {
         R expected;
     };
     const std::vector<Case> table = {
-        {L::None, false, false, {false, false}},        {L::ErrorMessage, false, false, {true, false}},
+        {L::None, false, false, {false, false}},         {L::ErrorMessage, false, false, {true, false}},
         {L::ErrorReproduce, false, false, {true, true}}, {L::None, true, false, {true, false}},
         {L::None, false, true, {false, true}},           {L::ErrorMessage, false, true, {true, true}},
     };
@@ -178,7 +181,8 @@ TEST_F(ErrorStop, ARecordLogReportDuringAReplayFailsQuietlyUnderTheDialog) {
 }
 
 TEST(ErrorExitCode, ZeroAndNumbersTheStatusCannotCarryEndAsOne) {
-    const std::vector<std::pair<int32_t, int>> table = {{0, 1}, {1, 1}, {42, 42}, {255, 255}, {256, 1}, {-5, 1}, {2030, 1}};
+    const std::vector<std::pair<int32_t, int>> table = {{0, 1},   {1, 1},  {42, 42}, {255, 255},
+                                                        {256, 1}, {-5, 1}, {2030, 1}};
     for (auto [id, code] : table) EXPECT_EQ(ErrorOperation::exitCodeFor(id), code) << id;
 }
 

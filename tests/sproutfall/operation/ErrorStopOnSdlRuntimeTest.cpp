@@ -48,9 +48,9 @@ public:
         config::DevConfig_offlineRelease().setting(*config);
         config->view = [this] { return view; };
         config->saveDataManager = [] {
-            return std::make_shared<save::SaveDataManagerImpl>(std::make_shared<fakes::FakeSaveFileSystem>(),
-                                                               std::make_shared<save::RuntimeOneShotTimer>(),
-                                                               [] { return std::string("00000000-0000-4000-8000-000000000001"); });
+            return std::make_shared<save::SaveDataManagerImpl>(
+                std::make_shared<fakes::FakeSaveFileSystem>(), std::make_shared<save::RuntimeOneShotTimer>(),
+                [] { return std::string("00000000-0000-4000-8000-000000000001"); });
         };
         config->logSender = [] { return std::make_shared<operation_test::RecordingLogSender>(); };
         view->onStep = [this, &runtime](const std::string& step) {
@@ -58,7 +58,8 @@ public:
             ++framesWorked;
             if (runtime.framesRun() == ERROR_FRAME) throw std::runtime_error("収穫できません");
         };
-        auto root = std::static_pointer_cast<platform::gpu::DisplayObjectContainer>(runtime.classicStage().shared_from_this());
+        auto root =
+            std::static_pointer_cast<platform::gpu::DisplayObjectContainer>(runtime.classicStage().shared_from_this());
         top = std::make_shared<context::Top>(root, config);
         top->gear.initializeTop(nullptr);
         runtime.classicStage().addEventListener(platform::classic::ClassicStage::ENTER_FRAME, [this, &runtime](auto&) {
@@ -87,9 +88,9 @@ void pushMouse(Uint32 type, int x, int y) {
 }
 
 struct ErrorStopOnSdl : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("sproutfall-errorstop-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sproutfall-errorstop-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     platform::runtime::GameFlags flags;
     void SetUp() override {
         flags.headless = true;
@@ -107,7 +108,8 @@ TEST_F(ErrorStopOnSdl, OkOnTheDialogEndsTheRunWithAFailureStatus) {
         ASSERT_TRUE(g.top->errorDialogView->dialog);
         // The dialog's panel is drawn over the (empty, black) game picture.
         const auto panel = g.top->errorDialogView->dialog->dialog()->getBounds(nullptr);
-        const uint32_t pixel = runtime.captureScreen()->getPixel32(int(panel.x + panel.width / 2), int(panel.y + panel.height / 2));
+        const uint32_t pixel =
+            runtime.captureScreen()->getPixel32(int(panel.x + panel.width / 2), int(panel.y + panel.height / 2));
         dialogOnScreen = (pixel & 0xFFFFFF) != 0;
         const auto b = g.top->errorDialogView->dialog->button().buttonClip()->getBounds(nullptr);
         const int x = int(b.x + b.width / 2), y = int(b.y + b.height / 2);

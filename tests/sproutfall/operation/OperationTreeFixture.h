@@ -82,7 +82,8 @@ protected:
         };
     }
     void start() {
-        auto root = std::static_pointer_cast<platform::gpu::DisplayObjectContainer>(runtime.classicStage().shared_from_this());
+        auto root =
+            std::static_pointer_cast<platform::gpu::DisplayObjectContainer>(runtime.classicStage().shared_from_this());
         top = std::make_shared<sproutfall::context::Top>(root, config);
         top->gear.initializeTop(nullptr);
     }
@@ -116,8 +117,12 @@ protected:
             runtime.application().dispatchEvent(event);
         }
     }
-    void frame() { guarded([this] { runtime.frame(); }); }
-    void gap(int64_t millis = 1) { guarded([this, millis] { runtime.gap(millis); }); }
+    void frame() {
+        guarded([this] { runtime.frame(); });
+    }
+    void gap(int64_t millis = 1) {
+        guarded([this, millis] { runtime.gap(millis); });
+    }
     // The back key as the SDL runtime sends it; true when nothing kept the application.
     bool backKey() {
         platform::runtime::KeyboardEvent e(platform::runtime::KeyboardEvent::BACK);

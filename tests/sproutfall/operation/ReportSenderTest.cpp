@@ -11,16 +11,16 @@
 #include "platform/http/CurlHttpClient.h"
 #include "sproutfall/context/Hook.h"
 #include "sproutfall/context/Logic.h"
-#include "sproutfall/context/reproduce/RecordLogTypes.h"
 #include "sproutfall/context/LogicScene.h"
+#include "sproutfall/context/reproduce/RecordLogTypes.h"
 #include "sproutfall/operation/OperationTreeFixture.h"
 #include "sproutfall/operation/serverLog/LogSender_qm.h"
 #include "sproutfall/operation/serverLog/LogSender_qm_dev.h"
 #include "sproutfall/operation/serverLog/LogSender_qm_stg.h"
 #include "sproutfall/operation/serverLog/PayloadDigest.h"
 #include "sproutfall/save/SaveDataVersion3.h"
-#include "sproutfall/util/ApplicationUtil.h"
 #include "sproutfall/scene/option/GameOptionSceneInput.h"
+#include "sproutfall/util/ApplicationUtil.h"
 
 using namespace sproutfall;
 using operation::serverLog::LogSender_qm;
@@ -43,8 +43,8 @@ class TransferScene : public context::LogicScene {
 public:
     TransferScene() {
         isChangeViewScene = true;
-        viewInputRedTape->setFromName(GameOptionSceneInput::type().qualifiedName(), [](const lattix::util::EnumValue&) {},
-                                      LATTIX_POS);
+        viewInputRedTape->setFromName(
+            GameOptionSceneInput::type().qualifiedName(), [](const lattix::util::EnumValue&) {}, LATTIX_POS);
     }
 };
 
@@ -66,7 +66,8 @@ protected:
     void waitForReports(size_t count, size_t answers) {
         for (int i = 0; i < 500; ++i) {
             gap();
-            if (server.received().size() >= count && notesWith(" send complete ").size() + notesWith(" error [").size() >= answers)
+            if (server.received().size() >= count &&
+                notesWith(" send complete ").size() + notesWith(" error [").size() >= answers)
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -89,7 +90,8 @@ TEST_F(ReportSender, LevelTwoPostsTheErrorListThenTheRecordLogWithTheTransferSec
     // The player has left the options screen when a second answer comes: the scene now current
     // takes no such input, and the error quotes the input whole.
     top->logic->changeState(std::make_shared<PlainScene>(), LATTIX_POS);
-    guarded([this] { top->hook->httpRequestInput(GameOptionSceneInput::jsonRecordSucceed(CODE, PASSWORD), LATTIX_POS); });
+    guarded(
+        [this] { top->hook->httpRequestInput(GameOptionSceneInput::jsonRecordSucceed(CODE, PASSWORD), LATTIX_POS); });
     waitForReports(2, 2);
 
     const auto got = server.received();
@@ -135,8 +137,9 @@ TEST_F(ReportSender, LevelTwoPostsTheErrorListThenTheRecordLogWithTheTransferSec
         const auto& way = *part->logway;
         if (way.params().empty() || !way.param(0).isEnum()) continue;
         const auto& input = way.param(0).asEnum();
-        if (&input.type() == &GameOptionSceneInput::type() && input.index() == GameOptionSceneInput::JsonRecordSucceed &&
-            input.param(0).asText() == CODE && input.param(1).asText() == PASSWORD)
+        if (&input.type() == &GameOptionSceneInput::type() &&
+            input.index() == GameOptionSceneInput::JsonRecordSucceed && input.param(0).asText() == CODE &&
+            input.param(1).asText() == PASSWORD)
             ++kept;
     }
     EXPECT_EQ(kept, 2);
@@ -187,15 +190,18 @@ TEST_F(ReportSender, AFailedDeliveryIsOnlyLoggedAndTheNextReportStillGoes) {
     logic.sendError({lattix::util::Value("a")}, 1);
     logic.sendLog("operation");
     waitForReports(2, 2);
-    EXPECT_THAT(notesWith("[object LogSender_qm] error "), ElementsAre(HasSubstr("status=500"), HasSubstr("status=500")));
+    EXPECT_THAT(notesWith("[object LogSender_qm] error "),
+                ElementsAre(HasSubstr("status=500"), HasSubstr("status=500")));
     EXPECT_THAT(field(server.received().at(1), "error_desc"), StartsWith("reproduce_operation_unknownUser_"));
 }
 
 TEST(ReportEndpoints, EachSenderPostsToItsOwnHost) {
     ReportHosts hosts{"https://p.example", "https://s.example", "https://d.example"};
     EXPECT_EQ(LogSender_qm(nullptr, hosts).getApi(), "https://p.example/sproutfall/report_play_data/save");
-    EXPECT_EQ(operation::serverLog::LogSender_qm_stg(nullptr, hosts).getApi(), "https://s.example/sproutfall/report_play_data/save");
-    EXPECT_EQ(operation::serverLog::LogSender_qm_dev(nullptr, hosts).getApi(), "https://d.example/sproutfall/report_play_data/save");
+    EXPECT_EQ(operation::serverLog::LogSender_qm_stg(nullptr, hosts).getApi(),
+              "https://s.example/sproutfall/report_play_data/save");
+    EXPECT_EQ(operation::serverLog::LogSender_qm_dev(nullptr, hosts).getApi(),
+              "https://d.example/sproutfall/report_play_data/save");
     EXPECT_THAT(ReportHosts{}.production, StartsWith("https://"));
 }
 

@@ -18,8 +18,8 @@ using ::testing::ElementsAre;
 namespace {
 
 std::shared_ptr<LogPart> entry(const lattix::util::EnumValue& input) {
-    return std::make_shared<LogPart>(lattix::reproduce::ReproducePhase::type().value(0), 0, LogwayKind::instant(input), 0,
-                                     logging::SourcePos{});
+    return std::make_shared<LogPart>(lattix::reproduce::ReproducePhase::type().value(0), 0, LogwayKind::instant(input),
+                                     0, logging::SourcePos{});
 }
 
 TEST(SecretMask, SecretsOfEveryInputAreFoundAndReplacedWhereverTheyStand) {

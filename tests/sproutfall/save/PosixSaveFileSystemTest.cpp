@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "fakes/FakeOneShotTimer.h"
 #include "fakes/SaveFixtures.h"
@@ -109,8 +109,7 @@ TEST_F(PosixSaveFileSystemTest, ASaveLoopKilledAtAnyMomentLeavesAReadableSave) {
                         signalled = ::write(pipeFds[1], "s", 1) == 1;
                     }
                 }
-            } catch (...) {
-            }
+            } catch (...) {}
             ::_exit(3);
         }
         ::close(pipeFds[1]);

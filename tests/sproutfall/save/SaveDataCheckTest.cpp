@@ -54,9 +54,13 @@ TEST(SaveDataCheckTest, MissingRecordsAndEntries) {
         {"no challenge list", [](SaveDataVersion3& r) { r.challengeList = nullptr; }},
         {"no stage progress", [](SaveDataVersion3& r) { r.stageInfo = nullptr; }},
         {"an empty stage detail",
-         [](SaveDataVersion3& r) { r.stageInfo->stageDetails.set(SelectStage::of(SelectStage::Stage9Scene), nullptr); }},
+         [](SaveDataVersion3& r) {
+             r.stageInfo->stageDetails.set(SelectStage::of(SelectStage::Stage9Scene), nullptr);
+         }},
         {"an empty challenge record",
-         [](SaveDataVersion3& r) { r.challengeList->map.set(ChallengeListKind2::of(ChallengeListKind2::OnceBonus), nullptr); }},
+         [](SaveDataVersion3& r) {
+             r.challengeList->map.set(ChallengeListKind2::of(ChallengeListKind2::OnceBonus), nullptr);
+         }},
     };
     auto manager = std::make_shared<CompatibleSaveDataManager>(std::make_shared<fakes::FakeOneShotTimer>());
     for (const auto& [what, edit] : cases) {

@@ -88,7 +88,8 @@ TEST_F(SaveDataManagerImplTest, TheAnswerIsWrittenWhenTheTimerFires) {
     manager->load();
     files->files[M::PATH] = savedWithLiter(99);  // not read again
     timer->fireAll();
-    auto answered = std::dynamic_pointer_cast<SaveDataVersion3>(SaveDataText::read(hook->inputs.at(0).param(0).asText()));
+    auto answered =
+        std::dynamic_pointer_cast<SaveDataVersion3>(SaveDataText::read(hook->inputs.at(0).param(0).asText()));
     EXPECT_EQ(literOf(answered), 10);
 }
 
@@ -107,9 +108,9 @@ TEST_F(SaveDataManagerImplTest, SavesReplaceTheFileWholeAndKeepThePreviousOneAsT
     EXPECT_EQ(files->files[M::PATH], savedWithLiter(2));
     EXPECT_EQ(files->files[M::BACKUP_PATH], savedWithLiter(1));
     EXPECT_EQ(files->files.count(M::TEMPORARY_PATH), 0u);
-    EXPECT_EQ(files->steps, (std::vector<std::string>{"write a.v1.sd.tmp", "replace a.v1.sd.tmp a.v1.sd", "sync",
-                                                      "write a.v1.sd.tmp", "replace a.v1.sd a.v1.sd.bak", "sync",
-                                                      "replace a.v1.sd.tmp a.v1.sd", "sync"}));
+    EXPECT_EQ(files->steps,
+              (std::vector<std::string>{"write a.v1.sd.tmp", "replace a.v1.sd.tmp a.v1.sd", "sync", "write a.v1.sd.tmp",
+                                        "replace a.v1.sd a.v1.sd.bak", "sync", "replace a.v1.sd.tmp a.v1.sd", "sync"}));
 }
 
 TEST_F(SaveDataManagerImplTest, ASaveInterruptedAtAnyStepLeavesAReadableSave) {
@@ -227,19 +228,19 @@ TEST_F(SaveDataManagerImplTest, AfterALoadFromTheBackupNoSaveLosesAGoodCopy) {
     EXPECT_EQ(files->files[M::BACKUP_PATH], savedWithLiter(50));
     record->villageStatus->currentLiter = 80;
     manager->save(*record);
-    EXPECT_EQ(files->files, (std::map<std::string, std::string>{{M::PATH, savedWithLiter(80)},
-                                                                {M::BACKUP_PATH, savedWithLiter(50)},
-                                                                {M::BROKEN_PATH, "garbage"}}));
+    EXPECT_EQ(files->files,
+              (std::map<std::string, std::string>{
+                  {M::PATH, savedWithLiter(80)}, {M::BACKUP_PATH, savedWithLiter(50)}, {M::BROKEN_PATH, "garbage"}}));
 
     // A second failing file goes beside the first one, under the next free name.
     files->files[M::PATH] = savedWithLiter(80).substr(0, 300);
     files->files[M::BROKEN_PATH + std::string(".2")] = "older";
     EXPECT_EQ(literOf(manager->loadRecord()), 50);
-    EXPECT_EQ(files->files, (std::map<std::string, std::string>{{M::BACKUP_PATH, savedWithLiter(50)},
-                                                                {M::BROKEN_PATH, "garbage"},
-                                                                {M::BROKEN_PATH + std::string(".1"),
-                                                                 savedWithLiter(80).substr(0, 300)},
-                                                                {M::BROKEN_PATH + std::string(".2"), "older"}}));
+    EXPECT_EQ(files->files, (std::map<std::string, std::string>{
+                                {M::BACKUP_PATH, savedWithLiter(50)},
+                                {M::BROKEN_PATH, "garbage"},
+                                {M::BROKEN_PATH + std::string(".1"), savedWithLiter(80).substr(0, 300)},
+                                {M::BROKEN_PATH + std::string(".2"), "older"}}));
 }
 
 TEST_F(SaveDataManagerImplTest, TheBaseManagerLeavesSaveAndLoadToASubclass) {

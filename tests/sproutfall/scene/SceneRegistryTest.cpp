@@ -20,9 +20,10 @@ TEST(SceneRegistry, TheGameKnowsTheRegisteredScenesTheirViewsAndTheirInputs) {
     EXPECT_TRUE(std::dynamic_pointer_cast<sproutfall::scene::splash::SplashScene>(
         registry.makeScene("sproutfall.scene.splash.SplashScene")));
     auto& types = sproutfall::context::reproduce::RecordLogTypes::registry();
-    for (const char* name : {"sproutfall.scene.splash.SplashSceneInput", "sproutfall.scene.battleReady.BattleReadyInput",
-                             "sproutfall.scene.signup.SignupSceneInput", "sproutfall.scene.option.GameOptionSceneInput",
-                             "sproutfall.context.CommonInput"})
+    for (const char* name :
+         {"sproutfall.scene.splash.SplashSceneInput", "sproutfall.scene.battleReady.BattleReadyInput",
+          "sproutfall.scene.signup.SignupSceneInput", "sproutfall.scene.option.GameOptionSceneInput",
+          "sproutfall.context.CommonInput"})
         EXPECT_TRUE(types.findEnum(name)) << name;
 }
 

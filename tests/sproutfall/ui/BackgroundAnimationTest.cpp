@@ -25,9 +25,7 @@ struct Background : ::testing::Test {
         runtime.gap();
     }
     void TearDown() override { sproutfall::util::PlatformContext::install(nullptr); }
-    platform::gpu::Sprite& patterns() {
-        return static_cast<platform::gpu::Sprite&>(*bg.getSprite()->getChildAt(1));
-    }
+    platform::gpu::Sprite& patterns() { return static_cast<platform::gpu::Sprite&>(*bg.getSprite()->getChildAt(1)); }
 };
 
 TEST_F(Background, A480By800AreaIsThreeRowsOfTwoTilesAsTallAsTheArea) {

@@ -25,9 +25,15 @@ using namespace sproutfall::util;
 using platform::geom::Point;
 
 TEST(IntegerUtil, CountsDigitsOfTheMagnitude) {
-    const std::pair<int32_t, int> cases[] = {{0, 1},  {9, 1},          {10, 2},          {-5, 1},
-                                             {-10, 2}, {2147483647, 10}, {std::numeric_limits<int32_t>::min(), 10},
-                                             {999999999, 9}, {1000000000, 10}};
+    const std::pair<int32_t, int> cases[] = {{0, 1},
+                                             {9, 1},
+                                             {10, 2},
+                                             {-5, 1},
+                                             {-10, 2},
+                                             {2147483647, 10},
+                                             {std::numeric_limits<int32_t>::min(), 10},
+                                             {999999999, 9},
+                                             {1000000000, 10}};
     for (auto [n, digits] : cases) EXPECT_EQ(IntegerUtil::countDigits(n), digits) << n;
 }
 
@@ -35,8 +41,9 @@ TEST(MathS, WrapsAnglesIntoOneTurnFromMinusPi) {
     constexpr double pi = std::numbers::pi;
     EXPECT_DOUBLE_EQ(MathS::RIGHT_ANGLE_RADIAN, 1.5707963267948966);
     EXPECT_DOUBLE_EQ(MathS::BACK_ANGLE_RADIAN, 3.141592653589793);
-    const std::pair<double, double> cases[] = {{0, 0},           {pi, -pi},       {-pi, -pi},     {3 * pi / 2, -pi / 2},
-                                               {-3 * pi / 2, pi / 2}, {5 * pi, -pi}, {0.25, 0.25}, {2 * pi + 0.5, 0.5}};
+    const std::pair<double, double> cases[] = {
+        {0, 0},        {pi, -pi},    {-pi, -pi},         {3 * pi / 2, -pi / 2}, {-3 * pi / 2, pi / 2},
+        {5 * pi, -pi}, {0.25, 0.25}, {2 * pi + 0.5, 0.5}};
     for (auto [in, out] : cases) EXPECT_NEAR(MathS::ajustRadian(in), out, 1e-12) << in;
 }
 
@@ -48,12 +55,11 @@ TEST(MathS, CirclesOverlapOnlyWhenStrictlyCloserThanTheirRadii) {
     };
     const Case cases[] = {
         {{0, 0}, {15, 0}, 10, 5, false},  // touching at one point
-        {{0, 0}, {14.9, 0}, 10, 5, true},
-        {{0, 0}, {0, -14.9}, 10, 5, true},
-        {{3, 3}, {3, 3}, 0, 0, false},     // radii 0 never overlap, not even on one point
-        {{0, 0}, {1, 1}, -5, 3, false},    // a sum below 0
-        {{0, 0}, {9.8, 9.8}, 7, 7, true},  // 13.86 apart, radii 14
-        {{0, 0}, {10.5, 10}, 7, 7, false}, // inside the box, outside the circle
+        {{0, 0}, {14.9, 0}, 10, 5, true},  {{0, 0}, {0, -14.9}, 10, 5, true},
+        {{3, 3}, {3, 3}, 0, 0, false},      // radii 0 never overlap, not even on one point
+        {{0, 0}, {1, 1}, -5, 3, false},     // a sum below 0
+        {{0, 0}, {9.8, 9.8}, 7, 7, true},   // 13.86 apart, radii 14
+        {{0, 0}, {10.5, 10}, 7, 7, false},  // inside the box, outside the circle
     };
     for (const Case& c : cases)
         EXPECT_EQ(MathS::toHitTestCircle(c.p1, c.p2, c.r1, c.r2), c.hit)
@@ -64,8 +70,8 @@ TEST(SceneViewUtil, FitsTheStageByHeightOnWideScreensAndByWidthOtherwise) {
     struct Case {
         double w, h, scale, x;
     };
-    const Case cases[] = {{360, 640, 0.75, 0}, {600, 800, 1, 60}, {480, 800, 1, 0}, {1080, 1920, 2.25, 0},
-                          {1600, 800, 1, 560}};
+    const Case cases[] = {
+        {360, 640, 0.75, 0}, {600, 800, 1, 60}, {480, 800, 1, 0}, {1080, 1920, 2.25, 0}, {1600, 800, 1, 560}};
     for (const Case& c : cases) {
         auto layer = platform::gpu::Sprite::create();
         layer->setPosition(7, 7);

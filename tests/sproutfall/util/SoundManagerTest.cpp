@@ -74,9 +74,10 @@ TEST_F(SoundFixture, FamiliesTakeTheirVariantsInTurnAcrossResets) {
     // The dropped fourth request moved the rotation on; a splash does not move it.
     sound.seRequest(kind(SeKind::Splash01_03));
     sound.seRequest(kind(SeKind::Explosion01_03));
-    sound.seRequest(SeKind::splash01_03(sproutfall::util::Splash01_03SubKind::of(sproutfall::util::Splash01_03SubKind::Splash03)));
-    EXPECT_EQ(played(), (Names{"Explosion01Se", "Explosion02Se", "Explosion03Se", "Splash01Se", "Explosion02Se",
-                               "Splash02Se"}))
+    sound.seRequest(
+        SeKind::splash01_03(sproutfall::util::Splash01_03SubKind::of(sproutfall::util::Splash01_03SubKind::Splash03)));
+    EXPECT_EQ(played(),
+              (Names{"Explosion01Se", "Explosion02Se", "Explosion03Se", "Splash01Se", "Explosion02Se", "Splash02Se"}))
         << "the caller's variant is ignored";
 }
 
@@ -203,10 +204,12 @@ TEST_F(SoundFixture, MisusesFailWithTheirMessages) {
         EXPECT_STREQ(e.what(), "この種類の音は、１種類しか無いためこの関数が呼び出されることはありません Button01");
     }
     EXPECT_EQ(SoundManager::getSubKindNum(kind(SeKind::Splash01_03)), 3);
-    EXPECT_THROW(sound.seRequest(sproutfall::util::Explosion01_03SubKind::of(sproutfall::util::Explosion01_03SubKind::Any)),
-                 std::invalid_argument);
-    EXPECT_THROW(SeKind::explosion01_03(sproutfall::util::Splash01_03SubKind::of(sproutfall::util::Splash01_03SubKind::Any)),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        sound.seRequest(sproutfall::util::Explosion01_03SubKind::of(sproutfall::util::Explosion01_03SubKind::Any)),
+        std::invalid_argument);
+    EXPECT_THROW(
+        SeKind::explosion01_03(sproutfall::util::Splash01_03SubKind::of(sproutfall::util::Splash01_03SubKind::Any)),
+        std::invalid_argument);
     EXPECT_TRUE(played().empty());
 }
 
@@ -218,9 +221,11 @@ TEST(SeKind, EveryKindNamesAnEmbeddedSound) {
     std::set<std::string> sounds;
     for (int i = 0; i < 39; ++i) {
         if (i == SeKind::Explosion01_03) {
-            for (int v = 1; v <= 3; ++v) sounds.insert(SeKind::soundOf(SeKind::explosion01_03(Explosion01_03SubKind::type().value(v))));
+            for (int v = 1; v <= 3; ++v)
+                sounds.insert(SeKind::soundOf(SeKind::explosion01_03(Explosion01_03SubKind::type().value(v))));
         } else if (i == SeKind::Splash01_03) {
-            for (int v = 1; v <= 3; ++v) sounds.insert(SeKind::soundOf(SeKind::splash01_03(Splash01_03SubKind::type().value(v))));
+            for (int v = 1; v <= 3; ++v)
+                sounds.insert(SeKind::soundOf(SeKind::splash01_03(Splash01_03SubKind::type().value(v))));
         } else if (i != SeKind::None) {
             sounds.insert(SeKind::soundOf(SeKind::of(SeKind::Index(i))));
         }

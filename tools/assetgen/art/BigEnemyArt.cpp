@@ -35,7 +35,7 @@ Picture shoe(double s) {
 
 // Romanesco: a cone of spiralling florets with an angry face.
 class BossPainter : public Painter {
-    static constexpr double kR = 62;       // hit radius
+    static constexpr double kR = 62;  // hit radius
     static constexpr double kCentreY = -78;
 
     static void florets(cairo_t* cr, const Rgb& base) {
@@ -57,7 +57,8 @@ class BossPainter : public Painter {
                 cairo_curve_to(cr, x - s, y + s * 0.5, x - s * 0.9, y - s * 0.4, x, y - s * 1.3);
                 cairo_close_path(cr);
                 Rgb c = base.mix({1, 1, 0.7}, 0.1 * row);
-                Brush::fillPath(cr, Brush::litGradient(x - s * 0.3, y - s * 0.5, x, y, s * 1.3, c, 0.4, 0.25), base.darker(0.5), 1.2);
+                Brush::fillPath(cr, Brush::litGradient(x - s * 0.3, y - s * 0.5, x, y, s * 1.3, c, 0.4, 0.25),
+                                base.darker(0.5), 1.2);
             }
         }
     }
@@ -115,22 +116,31 @@ protected:
         std::string face = "face_angry";
         bool glow = false, flat = false;
         double charge = 0;
-        if (m == "appearance") sy = 1.08, sx = 0.94, face = "face_hurt";
-        else if (m == "pop") sy = 0.75 + 0.25 * std::min(1.0, t * 1.6) + 0.05 * std::sin(kPi * t), sx = 2 - sy;
-        else if (m == "wait") sy = 1 + 0.025 * std::sin(ph), sx = 1 - 0.015 * std::sin(ph);
-        else if (m == "walk") by = -4 * std::fabs(std::sin(ph)), rot = 0.05 * std::sin(ph);
-        else if (m == "ready") rot = -0.1 * t, sy = 1 + 0.06 * t, charge = 0.5 + 0.7 * t;
+        if (m == "appearance")
+            sy = 1.08, sx = 0.94, face = "face_hurt";
+        else if (m == "pop")
+            sy = 0.75 + 0.25 * std::min(1.0, t * 1.6) + 0.05 * std::sin(kPi * t), sx = 2 - sy;
+        else if (m == "wait")
+            sy = 1 + 0.025 * std::sin(ph), sx = 1 - 0.015 * std::sin(ph);
+        else if (m == "walk")
+            by = -4 * std::fabs(std::sin(ph)), rot = 0.05 * std::sin(ph);
+        else if (m == "ready")
+            rot = -0.1 * t, sy = 1 + 0.06 * t, charge = 0.5 + 0.7 * t;
         else if (m == "action") {
             face = "face_roar";
             double k = i < 3 ? (i + 1) / 3.0 : 1 - (i - 2) / double(n - 3);
             rot = 0.12 * k, by = 5 * k, sy = 1 - 0.06 * k;
             charge = i < 2 ? 1.2 : 0;
-        } else if (m == "damage") rot = -0.2 * (1 - t), by = -6 * (1 - t), face = "face_hurt", glow = i < 3;
+        } else if (m == "damage")
+            rot = -0.2 * (1 - t), by = -6 * (1 - t), face = "face_hurt", glow = i < 3;
         else if (m == "corpse") {
             face = "face_dead";
-            if (i < 6) sy = 1 - 0.1 * i, sx = 1 + 0.06 * i, bx = (i % 2) ? 3 : -3;
-            else flat = true;
-        } else throw std::runtime_error("the boss has no motion " + m);
+            if (i < 6)
+                sy = 1 - 0.1 * i, sx = 1 + 0.06 * i, bx = (i % 2) ? 3 : -3;
+            else
+                flat = true;
+        } else
+            throw std::runtime_error("the boss has no motion " + m);
         Affine B = Affine::translate(bx, by) * Affine::rotate(rot) * Affine::scale(sx, sy);
         Affine centre = B * Affine::translate(0, kCentreY);
         if (!flat) {
@@ -161,7 +171,8 @@ class BambooPainter : public Painter {
         cairo_pattern_add_color_stop_rgb(g, 0.35, hi.r, hi.g, hi.b);
         cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
         Brush::fillPath(cr, g, c.darker(0.6), 1.5);
-        for (double y = bottom - 18; y > top + 6; y -= 20) Brush::line(cr, x - w / 2, y, x + w / 2, y, 2.2, c.darker(0.45));
+        for (double y = bottom - 18; y > top + 6; y -= 20)
+            Brush::line(cr, x - w / 2, y, x + w / 2, y, 2.2, c.darker(0.45));
         Brush::ellipsePath(cr, x, top + 1, w / 2, 3);
         Brush::blob(cr, Rgb::hex(0xE8E0A0), 1);
     }
@@ -213,8 +224,14 @@ protected:
             rig.place("stumps", Affine());
             double k = std::min(1.0, t * 1.6);
             if (t < 0.9) {
-                rig.place("tops", Affine::translate(-20 * k, -34 + 30 * k * k) * Affine::rotate(-1.2 * k) * Affine::translate(0, -0.0), "L");
-                rig.place("tops", Affine::translate(24 * k, -34 + 34 * k * k) * Affine::rotate(1.1 * k) * Affine::scale(-0.8, 0.8), "R");
+                rig.place("tops",
+                          Affine::translate(-20 * k, -34 + 30 * k * k) * Affine::rotate(-1.2 * k) *
+                              Affine::translate(0, -0.0),
+                          "L");
+                rig.place(
+                    "tops",
+                    Affine::translate(24 * k, -34 + 34 * k * k) * Affine::rotate(1.1 * k) * Affine::scale(-0.8, 0.8),
+                    "R");
             }
             if (i < 3) rig.place("flash", Affine::translate(0, cy));
         } else {
@@ -240,7 +257,8 @@ class KakashiPainter : public Painter {
         cairo_close_path(cr);
         Brush::blob(cr, Rgb::hex(0x4A78B8), 2);
         for (int side = -1; side <= 1; side += 2)
-            for (int k = 0; k < 3; ++k) Brush::line(cr, side * 50, -82, side * (56 + k * 2), -90 + k * 6, 1.5, Rgb::hex(0xE8C860));
+            for (int k = 0; k < 3; ++k)
+                Brush::line(cr, side * 50, -82, side * (56 + k * 2), -90 + k * 6, 1.5, Rgb::hex(0xE8C860));
         // Sack head and straw hat.
         Brush::shadedEllipse(cr, 0, -104, 15, 15, Rgb::hex(0xE0CFA0), 2);
         Brush::line(cr, -6, -106, -2, -102, 2, {0.2, 0.15, 0.1});
@@ -256,7 +274,8 @@ class KakashiPainter : public Painter {
     static Picture target() {
         Picture p(44, 44, 22, 22);
         Draw cr(p);
-        for (int k = 4; k >= 1; --k) Brush::disc(cr, 0, 0, kTargetR * k / 4.0, (k % 2) ? Rgb{0.9, 0.15, 0.12} : Rgb{1, 1, 1});
+        for (int k = 4; k >= 1; --k)
+            Brush::disc(cr, 0, 0, kTargetR * k / 4.0, (k % 2) ? Rgb{0.9, 0.15, 0.12} : Rgb{1, 1, 1});
         return p;
     }
 
@@ -268,10 +287,14 @@ protected:
     void pose(const ManifestEntry&, const ManifestSection* s, int i, int n, int, Rig& rig) override {
         const std::string& m = s->motion;
         Affine B;
-        if (m == "appear") B = Affine::scale(1, i == 0 ? 0.7 : 0.9);
-        else if (m == "stand") B = Affine::rotate(0.04 * std::sin(2 * kPi * i / n));
-        else if (m == "corpse") B = Affine::rotate(std::min(1.0, i / 10.0) * 1.35) * Affine::scale(1, 1 - 0.1 * std::min(1.0, i / 10.0));
-        else throw std::runtime_error("the scarecrow has no motion " + m);
+        if (m == "appear")
+            B = Affine::scale(1, i == 0 ? 0.7 : 0.9);
+        else if (m == "stand")
+            B = Affine::rotate(0.04 * std::sin(2 * kPi * i / n));
+        else if (m == "corpse")
+            B = Affine::rotate(std::min(1.0, i / 10.0) * 1.35) * Affine::scale(1, 1 - 0.1 * std::min(1.0, i / 10.0));
+        else
+            throw std::runtime_error("the scarecrow has no motion " + m);
         rig.place("figure", B);
         Affine t = B * Affine::translate(0, kTargetY);
         if (m != "corpse") rig.place("target", t);

@@ -42,9 +42,11 @@ class CaptionPainter : public Painter {
 protected:
     void parts(const ManifestEntry& e, Rig& rig) override {
         for (const auto& s : e.sections) {
-            if (s.motion != "caption" || s.args.size() < 2) throw std::runtime_error("a caption section needs its text and colour");
+            if (s.motion != "caption" || s.args.size() < 2)
+                throw std::runtime_error("a caption section needs its text and colour");
             Rgb c = Rgb::hex(hexArg(s.args[1]));
-            for (int k = 0; k < 4; ++k) rig.part(s.name + std::to_string(k), word(s.args[0], 34, c, c.darker(0.75), 6, 1 - 0.25 * k));
+            for (int k = 0; k < 4; ++k)
+                rig.part(s.name + std::to_string(k), word(s.args[0], 34, c, c.darker(0.75), 6, 1 - 0.25 * k));
         }
     }
     void pose(const ManifestEntry&, const ManifestSection* s, int i, int n, int, Rig& rig) override {
@@ -60,7 +62,8 @@ class ComboDigitPainter : public Painter {
 protected:
     void parts(const ManifestEntry& e, Rig& rig) override {
         for (int k = 0; k < 4; ++k)
-            rig.part("digit" + std::to_string(k), word(e.arg(0), 62, Rgb::hex(0xFFF0A0), Rgb::hex(0xB83A10), 9, 1 - 0.25 * k));
+            rig.part("digit" + std::to_string(k),
+                     word(e.arg(0), 62, Rgb::hex(0xFFF0A0), Rgb::hex(0xB83A10), 9, 1 - 0.25 * k));
     }
     void pose(const ManifestEntry&, const ManifestSection*, int i, int n, int, Rig& rig) override {
         int fade = 0;
@@ -120,7 +123,8 @@ protected:
         rig.part("pageC", page("爆弾をねらえ！", "敵が持つ爆弾を撃つと", "一発で倒せる"));
         rig.part("pageD", page("まとめて倒そう", "爆発はまわりの敵も", "巻きこんで連鎖する"));
         rig.part("pageE", page("村を守れ！", "赤い線まで来た敵は", "村に爆弾を投げてくる"));
-        for (const char* d : {"3", "2", "1"}) rig.part(std::string("count") + d, word(d, 44, {1, 1, 1}, Rgb::hex(0x2050C0), 7));
+        for (const char* d : {"3", "2", "1"})
+            rig.part(std::string("count") + d, word(d, 44, {1, 1, 1}, Rgb::hex(0x2050C0), 7));
         rig.part("countGo", word("撃て！", 36, Rgb::hex(0xFFE040), Rgb::hex(0xC02010), 7));
     }
     void pose(const ManifestEntry&, const ManifestSection* s, int i, int n, int, Rig& rig) override {
@@ -164,7 +168,8 @@ protected:
         }
         rig.part("band", band);
         const char* chars[] = {"村", "を", "守", "れ"};
-        for (int k = 0; k < 4; ++k) rig.part(std::string("char") + std::to_string(k), word(chars[k], 76, {1, 1, 1}, Rgb::hex(0xC01818), 10));
+        for (int k = 0; k < 4; ++k)
+            rig.part(std::string("char") + std::to_string(k), word(chars[k], 76, {1, 1, 1}, Rgb::hex(0xC01818), 10));
         rig.part("start", word("START!", 60, Rgb::hex(0xFFE030), Rgb::hex(0x802000), 10));
         Picture burst(260, 260, 130, 130);
         {
@@ -186,11 +191,14 @@ protected:
             int since = f - (land[k] - 2);
             double s = since < 3 ? 2.6 - 0.55 * since : 1.0;
             double shake = (f >= 72 && f < 78) ? ((f % 2) ? 3 : -3) : 0;
-            rig.place(std::string("char") + std::to_string(k), Affine::translate(105 + 90 * k + out + shake, 375) * Affine::scale(s));
+            rig.place(std::string("char") + std::to_string(k),
+                      Affine::translate(105 + 90 * k + out + shake, 375) * Affine::scale(s));
         }
         if (f >= 70) {
             int since = f - 70;
-            if (since < 10) rig.place("burst", Affine::translate(240 + out, 462) * Affine::rotate(since * 0.1) * Affine::scale(0.5 + 0.12 * since));
+            if (since < 10)
+                rig.place("burst", Affine::translate(240 + out, 462) * Affine::rotate(since * 0.1) *
+                                       Affine::scale(0.5 + 0.12 * since));
             double s = since < 3 ? 2.2 - 0.4 * since : 1.0;
             rig.place("start", Affine::translate(240 + out * 1.3, 462) * Affine::scale(s));
         }

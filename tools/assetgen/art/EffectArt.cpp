@@ -1,7 +1,7 @@
 // The battle's effects: blasts, the finale's flash, the ruin mark and debris of the defence line,
 // rifle flashes and lines, hit sparks, the stuck arrow and the tap burst.
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -29,12 +29,15 @@ Picture radial(double r, std::initializer_list<std::pair<double, std::array<doub
 }
 
 Picture fire(double r, double alpha) {
-    return radial(r, {{0, {1, 1, 0.85, alpha}}, {0.35, {1, 0.85, 0.25, alpha}}, {0.75, {1, 0.4, 0.05, alpha * 0.9}},
+    return radial(r, {{0, {1, 1, 0.85, alpha}},
+                      {0.35, {1, 0.85, 0.25, alpha}},
+                      {0.75, {1, 0.4, 0.05, alpha * 0.9}},
                       {1, {0.8, 0.15, 0, 0}}});
 }
 
 Picture smoke(double r, double alpha) {
-    return radial(r, {{0, {0.35, 0.33, 0.32, alpha}}, {0.7, {0.3, 0.28, 0.27, alpha * 0.7}}, {1, {0.3, 0.28, 0.27, 0}}});
+    return radial(r,
+                  {{0, {0.35, 0.33, 0.32, alpha}}, {0.7, {0.3, 0.28, 0.27, alpha * 0.7}}, {1, {0.3, 0.28, 0.27, 0}}});
 }
 
 Picture ring(double r, double width, const Rgb& c, double alpha) {
@@ -112,7 +115,8 @@ protected:
             cairo_fill(cr);
             for (int k = 0; k < 7; ++k) {
                 double a = k * 0.9;
-                Brush::line(cr, std::cos(a) * 34, std::sin(a) * 16, std::cos(a) * 66, std::sin(a) * 34, 2, {0.1, 0.07, 0.05}, 0.8);
+                Brush::line(cr, std::cos(a) * 34, std::sin(a) * 16, std::cos(a) * 66, std::sin(a) * 34, 2,
+                            {0.1, 0.07, 0.05}, 0.8);
             }
         }
         rig.part("crater", crater);
@@ -143,7 +147,8 @@ protected:
             rig.place("crater", Affine());
             for (int k = 0; k < 2; ++k) {
                 double t = std::fmod(double(i) / n + k * 0.5, 1.0);
-                rig.place(step("wisp", t), Affine::translate(-14 + 28 * k, -6 - 36 * t) * Affine::scale(0.6 + 0.6 * t), std::to_string(k));
+                rig.place(step("wisp", t), Affine::translate(-14 + 28 * k, -6 - 36 * t) * Affine::scale(0.6 + 0.6 * t),
+                          std::to_string(k));
             }
         } else {
             rig.place(s->name == "bgPart1" ? "stone" : "plank", Affine());
@@ -156,8 +161,10 @@ class ExplosionPainter : public Painter {
 protected:
     bool slow_ = false;
     void parts(const ManifestEntry&, Rig& rig) override {
-        addSteps(rig, "fire", [](double a) { return fire(50, a); }, 4);
-        addSteps(rig, "smoke", [this](double a) { return smoke(slow_ ? 34 : 26, a * (slow_ ? 0.9 : 0.7)); }, 4);
+        addSteps(
+            rig, "fire", [](double a) { return fire(50, a); }, 4);
+        addSteps(
+            rig, "smoke", [this](double a) { return smoke(slow_ ? 34 : 26, a * (slow_ ? 0.9 : 0.7)); }, 4);
         rig.part("flash", radial(56, {{0, {1, 1, 1, 1}}, {0.6, {1, 1, 0.8, 0.8}}, {1, {1, 1, 0.6, 0}}}));
         addSteps(rig, "shock", [](double a) { return ring(46, 5, {1, 0.95, 0.8}, a); });
     }
@@ -169,7 +176,8 @@ protected:
             for (int k = 0; k < puffs; ++k) {
                 double a = k * 2 * kPi / puffs + 0.4, d = 22 + 26 * t;
                 double st = std::min(0.999, (t - 0.15) / 0.85);
-                rig.place(step("smoke", st, 4), Affine::translate(std::cos(a) * d, std::sin(a) * d - 20 * t) * Affine::scale(0.7 + 0.8 * t),
+                rig.place(step("smoke", st, 4),
+                          Affine::translate(std::cos(a) * d, std::sin(a) * d - 20 * t) * Affine::scale(0.7 + 0.8 * t),
                           std::to_string(k));
             }
         }
@@ -189,7 +197,12 @@ public:
 class FlashLightPainter : public Painter {
 protected:
     void parts(const ManifestEntry&, Rig& rig) override {
-        addSteps(rig, "light", [](double a) { return radial(12, {{0, {1, 1, 1, a}}, {0.7, {1, 1, 0.95, a}}, {1, {1, 1, 0.9, 0}}}); }, 6);
+        addSteps(
+            rig, "light",
+            [](double a) {
+                return radial(12, {{0, {1, 1, 1, a}}, {0.7, {1, 1, 0.95, a}}, {1, {1, 1, 0.9, 0}}});
+            },
+            6);
     }
     void pose(const ManifestEntry&, const ManifestSection*, int i, int n, int, Rig& rig) override {
         double t = double(i) / (n - 1);
@@ -201,7 +214,9 @@ protected:
 class DirectionEffectPainter : public Painter {
 protected:
     void parts(const ManifestEntry&, Rig& rig) override {
-        addSteps(rig, "sparks", [](double a) { return sparks(40, 7, Rgb{1, 0.9, 0.4}.mix({1, 1, 1}, 1 - a), 0.9).faded(a); });
+        addSteps(rig, "sparks", [](double a) {
+            return sparks(40, 7, Rgb{1, 0.9, 0.4}.mix({1, 1, 1}, 1 - a), 0.9).faded(a);
+        });
         addSteps(rig, "burst", [](double a) { return fire(34, a); });
         addSteps(rig, "graze", [](double a) {
             Picture p(60, 24, 30, 12);
@@ -259,8 +274,10 @@ protected:
     }
     void pose(const ManifestEntry&, const ManifestSection* s, int i, int n, int, Rig& rig) override {
         double t = double(i) / (n - 1);
-        if (s->name == "rifle") rig.place(step("muzzle", t), Affine::scale(1.1 - 0.4 * t, 1.1 - 0.5 * t));
-        else rig.place(step("line", t), Affine::scale(1, 1 - 0.7 * t));
+        if (s->name == "rifle")
+            rig.place(step("muzzle", t), Affine::scale(1.1 - 0.4 * t, 1.1 - 0.5 * t));
+        else
+            rig.place(step("line", t), Affine::scale(1, 1 - 0.7 * t));
     }
 };
 
@@ -280,7 +297,9 @@ protected:
         }
         rig.part("arrow", p);
     }
-    void pose(const ManifestEntry&, const ManifestSection*, int, int, int, Rig& rig) override { rig.place("arrow", Affine()); }
+    void pose(const ManifestEntry&, const ManifestSection*, int, int, int, Rig& rig) override {
+        rig.place("arrow", Affine());
+    }
 };
 
 // One quarter of a tap burst: sparks between 0 and 90 degrees from the tap point.
@@ -293,7 +312,8 @@ class TapPainter : public Painter {
         for (int k = 0; k < 3; ++k) {
             double a = kPi / 8 + k * kPi / 8;
             double r0 = 8 + 30 * t, r1 = r0 + 14 * (1 - t) + 4;
-            Brush::line(cr, std::cos(a) * r0, std::sin(a) * r0, std::cos(a) * r1, std::sin(a) * r1, 3, {1, 0.95, 0.6}, a0);
+            Brush::line(cr, std::cos(a) * r0, std::sin(a) * r0, std::cos(a) * r1, std::sin(a) * r1, 3, {1, 0.95, 0.6},
+                        a0);
         }
         cairo_new_sub_path(cr);
         cairo_arc(cr, 0, 0, 6 + 26 * t, 0, kPi / 2);

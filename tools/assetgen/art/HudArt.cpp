@@ -188,14 +188,17 @@ protected:
         rig.part("dim", dim);
         Rgb gold = Rgb::hex(0xFFD040), white{1, 1, 1}, ink{0.1, 0.08, 0.06};
         bool won = variant_ == "win" || variant_ == "winNorm" || variant_ == "tutorial";
-        rig.part("panel", panel(420, variant_ == "tutorial" ? 300 : 470, won ? Rgb{0.12, 0.2, 0.35} : Rgb{0.25, 0.08, 0.1}, 0.92,
-                                won ? gold : Rgb::hex(0xC04040)));
+        rig.part("panel",
+                 panel(420, variant_ == "tutorial" ? 300 : 470, won ? Rgb{0.12, 0.2, 0.35} : Rgb{0.25, 0.08, 0.1}, 0.92,
+                       won ? gold : Rgb::hex(0xC04040)));
         std::string title = variant_ == "win" || variant_ == "winNorm" ? "STAGE CLEAR!"
                             : variant_ == "lose"                       ? "GAME OVER"
                             : variant_ == "tutorial"                   ? "TUTORIAL CLEAR!"
                                                                        : "ENDLESS RESULT";
         rig.part("title", text(title, 40, won ? gold : Rgb::hex(0xFF5050), ink, 8));
-        auto label = [&](const std::string& name, const std::string& s) { rig.part(name, text(s, 20, Rgb::hex(0xE8E0C8), ink, 0)); };
+        auto label = [&](const std::string& name, const std::string& s) {
+            rig.part(name, text(s, 20, Rgb::hex(0xE8E0C8), ink, 0));
+        };
         if (variant_ == "win" || variant_ == "winNorm") {
             rig.part("ribbon", panel(330, 54, Rgb::hex(0xFFF4D0), 1, gold));
             label("time", "クリアタイム");
@@ -232,12 +235,16 @@ protected:
         rig.place("panel", Affine::translate(240, panelY) * Affine::scale(0.6 + 0.4 * in, in));
         double drop = f < 14 ? -60.0 * (14 - f) / 14.0 : 0;
         double bounce = f >= 14 && f < 20 ? -6 * std::sin(kPi * (f - 14) / 6.0) : 0;
-        rig.place("title", Affine::translate(240, (tutorial ? 310 : 275) + drop + bounce) * Affine::scale(f < 14 ? 1.3 : 1.0));
+        rig.place("title",
+                  Affine::translate(240, (tutorial ? 310 : 275) + drop + bounce) * Affine::scale(f < 14 ? 1.3 : 1.0));
         std::vector<Label> labels;
         if (variant_ == "win" || variant_ == "winNorm") {
             if (f >= 18) rig.place("ribbon", Affine::translate(240, 394));
-            labels = {{"time", 182, 394, 20}, {"seconds", 360, 396, 24}, {"score", 150, 507, 36},
-                      {"bonus", 150, 556, 42}, {"total", 150, 608, 46}};
+            labels = {{"time", 182, 394, 20},
+                      {"seconds", 360, 396, 24},
+                      {"score", 150, 507, 36},
+                      {"bonus", 150, 556, 42},
+                      {"total", 150, 608, 46}};
             if (variant_ == "winNorm" && f >= 30) {
                 double s = f < 34 ? 1.8 - 0.2 * (f - 30) : 1.0;
                 rig.place("norm", Affine::translate(240, 440) * Affine::rotate(-0.08) * Affine::scale(s));
@@ -250,7 +257,8 @@ protected:
                 rig.place("hint", Affine::translate(60, 592));
             }
         } else if (variant_ == "endless") {
-            labels = {{"kills", 100, 345, 22}, {"score", 160, 394, 28}, {"bonus", 150, 450, 32}, {"total", 150, 548, 38}};
+            labels = {
+                {"kills", 100, 345, 22}, {"score", 160, 394, 28}, {"bonus", 150, 450, 32}, {"total", 150, 548, 38}};
         } else {
             if (f >= 12) rig.place("ready", Affine::translate(240, 400));
             if (f >= 18) rig.place("go", Affine::translate(240, 450));

@@ -15,7 +15,8 @@ constexpr double kPi = M_PI;
 double sectorAngle(const std::string& sector, int sectors) {
     int k = 0;
     if (sector != "0") {
-        if (sector.size() != 2 || (sector[0] != 'M' && sector[0] != 'P')) throw std::runtime_error("no sector " + sector);
+        if (sector.size() != 2 || (sector[0] != 'M' && sector[0] != 'P'))
+            throw std::runtime_error("no sector " + sector);
         k = (sector[0] == 'M' ? -1 : 1) * (sector[1] - '0');
     }
     double step = kPi / sectors;
@@ -27,8 +28,8 @@ void rifle(cairo_t* cr, double sx, double sy, double angle, double length) {
     // Stock behind the shoulder, then the barrel.
     Brush::line(cr, sx - cs * 10, sy - sn * 10, sx + cs * 8, sy + sn * 8, 6, Rgb::hex(0x7A4A24));
     Brush::line(cr, sx, sy, sx + cs * length, sy + sn * length, 3.4, Rgb::hex(0x2A2A30));
-    Brush::line(cr, sx + cs * length * 0.55, sy + sn * length * 0.55, sx + cs * length * 0.8, sy + sn * length * 0.8, 4.5,
-                Rgb::hex(0x3A3A42));
+    Brush::line(cr, sx + cs * length * 0.55, sy + sn * length * 0.55, sx + cs * length * 0.8, sy + sn * length * 0.8,
+                4.5, Rgb::hex(0x3A3A42));
 }
 
 void flash(cairo_t* cr, double x, double y, double angle, double size) {
@@ -81,7 +82,8 @@ protected:
             // The hands on the rifle.
             Brush::disc(cr, sx + std::cos(angle) * 14, sy + std::sin(angle) * 14, 3.6, Rgb::hex(0xF2C9A0));
             double bolt = m == "reload" ? 4 + 6 * std::fabs(std::sin(kPi * 2 * i / n)) : 0;
-            Brush::disc(cr, sx - std::cos(angle) * (2 + bolt), sy - std::sin(angle) * (2 + bolt), 3.6, Rgb::hex(0xF2C9A0));
+            Brush::disc(cr, sx - std::cos(angle) * (2 + bolt), sy - std::sin(angle) * (2 + bolt), 3.6,
+                        Rgb::hex(0xF2C9A0));
             if (m == "reload" && i == 2) {
                 Brush::roundRectPath(cr, sx + 10, sy - 8, 3, 6, 1);
                 Brush::blob(cr, Rgb::hex(0xE0B030), 0.8);
@@ -139,14 +141,16 @@ protected:
         double tipX = bx + cs * 16, tipY = by + sn * 16;
         double pull = shot && i < 4 ? 0 : 5;
         cairo_move_to(cr, tipX + px * 11, tipY + py * 11);
-        cairo_curve_to(cr, tipX + cs * 4 + px * 6, tipY + sn * 4 + py * 6, tipX + cs * 4 - px * 6, tipY + sn * 4 - py * 6,
-                       tipX - px * 11, tipY - py * 11);
+        cairo_curve_to(cr, tipX + cs * 4 + px * 6, tipY + sn * 4 + py * 6, tipX + cs * 4 - px * 6,
+                       tipY + sn * 4 - py * 6, tipX - px * 11, tipY - py * 11);
         cairo_set_line_width(cr, 2.8);
         Brush::color(cr, Rgb::hex(0x3A2A1A));
         cairo_stroke(cr);
         Brush::line(cr, tipX + px * 11, tipY + py * 11, tipX - cs * pull, tipY - sn * pull, 0.9, {0.9, 0.9, 0.85});
         Brush::line(cr, tipX - px * 11, tipY - py * 11, tipX - cs * pull, tipY - sn * pull, 0.9, {0.9, 0.9, 0.85});
-        if (!shot || i >= 4) Brush::line(cr, tipX - cs * pull, tipY - sn * pull, tipX + cs * 12, tipY + sn * 12, 1.6, Rgb::hex(0xD8D0B0));
+        if (!shot || i >= 4)
+            Brush::line(cr, tipX - cs * pull, tipY - sn * pull, tipX + cs * 12, tipY + sn * 12, 1.6,
+                        Rgb::hex(0xD8D0B0));
         if (shot && i == 0) flash(cr, tipX + cs * 6, tipY + sn * 6, aim, 6);
         Brush::disc(cr, bx, by, 3, Rgb::hex(0xF2C9A0));
         // Straw hat.

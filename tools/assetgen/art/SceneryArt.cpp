@@ -47,11 +47,13 @@ class FieldPainter : public StillPainter {
             cairo_set_source_rgba(cr, 0.55, 0.42, 0.26, 0.45);
             cairo_stroke(cr);
         }
-        for (int i = 0; i < 420; ++i) grassTuft(cr, ux(rnd), uy(rnd), 4 + 5 * u(rnd), Rgb{0.22, 0.45 + 0.15 * u(rnd), 0.18});
+        for (int i = 0; i < 420; ++i)
+            grassTuft(cr, ux(rnd), uy(rnd), 4 + 5 * u(rnd), Rgb{0.22, 0.45 + 0.15 * u(rnd), 0.18});
         for (int i = 0; i < 40; ++i) {
             double x = ux(rnd), y = uy(rnd);
             Rgb c = (i % 3 == 0) ? Rgb{1, 1, 1} : (i % 3 == 1) ? Rgb{1, 0.85, 0.2} : Rgb{0.95, 0.5, 0.7};
-            for (int k = 0; k < 5; ++k) Brush::disc(cr, x + std::cos(k * 1.256) * 2.2, y + std::sin(k * 1.256) * 2.2, 1.6, c);
+            for (int k = 0; k < 5; ++k)
+                Brush::disc(cr, x + std::cos(k * 1.256) * 2.2, y + std::sin(k * 1.256) * 2.2, 1.6, c);
             Brush::disc(cr, x, y, 1.2, {1, 0.8, 0.1});
         }
         for (int i = 0; i < 30; ++i) {
@@ -77,7 +79,8 @@ class WallPainter : public StillPainter {
         cairo_pattern_destroy(g);
         std::mt19937 rnd(11);
         std::uniform_real_distribution<double> u(0, 1);
-        for (int i = 0; i < 160; ++i) Brush::disc(cr, -120 + 720 * u(rnd), 40 + 250 * u(rnd), 1 + 1.5 * u(rnd), {0.42, 0.33, 0.2}, 0.6);
+        for (int i = 0; i < 160; ++i)
+            Brush::disc(cr, -120 + 720 * u(rnd), 40 + 250 * u(rnd), 1 + 1.5 * u(rnd), {0.42, 0.33, 0.2}, 0.6);
         // Hut roofs at the bottom of the village.
         for (double x : {-60.0, 60.0, 400.0, 520.0}) {
             cairo_move_to(cr, x - 50, 290);

@@ -20,8 +20,10 @@ void splat(cairo_t* cr, const Rgb& c, unsigned seed, double r) {
     for (int k = 0; k <= n; ++k) {
         double a = 2 * kPi * k / n, rr = r * (0.7 + 0.3 * u(rnd));
         double x = std::cos(a) * rr, y = std::sin(a) * rr * 0.8;
-        if (k == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (k == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
     Brush::color(cr, c, 0.85);
@@ -79,7 +81,8 @@ class PartsPainter : public Painter {
             case 2:  // a round slice
                 Brush::disc(cr, 0, 0, 30, skin);
                 Brush::disc(cr, 0, 0, 24, flesh);
-                for (int k = 0; k < 5; ++k) Brush::disc(cr, std::cos(k * 1.26) * 12, std::sin(k * 1.26) * 12, 3, skin.darker(0.2));
+                for (int k = 0; k < 5; ++k)
+                    Brush::disc(cr, std::cos(k * 1.26) * 12, std::sin(k * 1.26) * 12, 3, skin.darker(0.2));
                 break;
             case 3:  // the leaf or stem
                 Brush::starPath(cr, 0, 0, 32, 12, 5);

@@ -101,7 +101,8 @@ void Vegetables::drawBody(cairo_t* cr, const VegetableSpec& s, double r, const R
         cairo_curve_to(cr, -r * 0.4, r * 0.98, -r * 0.95, r * 0.8, -r * 1.0, r * 0.1);
         cairo_curve_to(cr, -r * 1.1, -r * 0.75, -r * 0.25, -r * 1.0, 0, -r * 1.5);
         cairo_close_path(cr);
-        Brush::fillPath(cr, Brush::litGradient(-r * 0.3, -r * 0.3, 0, 0, r * 1.2, skin, 0.5, 0.2, 0.6), skin.darker(0.55), 2);
+        Brush::fillPath(cr, Brush::litGradient(-r * 0.3, -r * 0.3, 0, 0, r * 1.2, skin, 0.5, 0.2, 0.6),
+                        skin.darker(0.55), 2);
         // The layers of the bulb.
         for (double f : {-0.45, 0.0, 0.45}) {
             cairo_move_to(cr, f * r * 0.5, -r * 1.3);
@@ -117,7 +118,8 @@ void Vegetables::drawBody(cairo_t* cr, const VegetableSpec& s, double r, const R
         // A pod with three beans showing through.
         Brush::roundRectPath(cr, -r * s.rx, -r * s.ry, 2 * r * s.rx, 2 * r * s.ry, r * s.ry);
         Brush::blob(cr, skin, 2);
-        for (int i = -1; i <= 1; ++i) Brush::shadedEllipse(cr, i * r * 0.75, -r * 0.05, r * 0.42, r * 0.44, skin.lighter(0.15), 1);
+        for (int i = -1; i <= 1; ++i)
+            Brush::shadedEllipse(cr, i * r * 0.75, -r * 0.05, r * 0.42, r * 0.44, skin.lighter(0.15), 1);
         Brush::line(cr, -r * s.rx + 2, r * 0.35, r * s.rx - 2, r * 0.35, 1.5, skin.darker(0.4));
         Brush::line(cr, -r * s.rx, 0, -r * s.rx - r * 0.3, -r * 0.25, r * 0.12, accent);
     } else if (k == "miniBean") {
@@ -131,7 +133,8 @@ void Vegetables::drawBody(cairo_t* cr, const VegetableSpec& s, double r, const R
         cairo_curve_to(cr, r * 1.6, -r * 0.1, r * 1.4, r * 0.9, r * 0.55, r * s.ry);
         cairo_curve_to(cr, -r * 0.3, r * 1.0, -r * 1.0, r * 0.5, -r * s.rx, -r * 0.05);
         cairo_close_path(cr);
-        Brush::fillPath(cr, Brush::litGradient(r * 0.3, -r * 0.4, r * 0.2, 0, r * 1.5, skin, 0.4, 0.35, 0.5), skin.darker(0.6), 2);
+        Brush::fillPath(cr, Brush::litGradient(r * 0.3, -r * 0.4, r * 0.2, 0, r * 1.5, skin, 0.4, 0.35, 0.5),
+                        skin.darker(0.6), 2);
         Brush::starPath(cr, -r * 1.05, -r * 0.05, r * 0.55, r * 0.25, 4, M_PI / 4);
         Brush::blob(cr, accent, 1.5);
         Brush::line(cr, -r * 1.3, -r * 0.05, -r * 1.7, -r * 0.2, r * 0.16, accent.darker(0.2));
@@ -163,7 +166,8 @@ Picture Vegetables::body(const VegetableSpec& s, const std::string& look) {
     if (look == "burnt") {
         drawBody(cr, s, r, s.skin.mix({0.15, 0.1, 0.08}, 0.65), s.accent.mix({0.1, 0.1, 0.1}, 0.6));
         for (int i = 0; i < 5; ++i)
-            Brush::disc(cr, std::cos(i * 1.3) * r * 0.6, std::sin(i * 2.1) * r * 0.5, r * 0.12, {0.05, 0.05, 0.05}, 0.7);
+            Brush::disc(cr, std::cos(i * 1.3) * r * 0.6, std::sin(i * 2.1) * r * 0.5, r * 0.12, {0.05, 0.05, 0.05},
+                        0.7);
         return p;
     }
     drawBody(cr, s, r, s.skin, s.accent);

@@ -10,13 +10,13 @@ namespace assetgen {
 
 struct VegetableSpec {
     std::string kind;
-    double r = 24;       // body radius: the body's hit circle
-    double bombR = 14;   // the radius of the bomb it carries
+    double r = 24;          // body radius: the body's hit circle
+    double bombR = 14;      // the radius of the bomb it carries
     double rx = 1, ry = 1;  // the body's extent as a share of r
-    Rgb skin, accent;    // main colour and leaf/stem colour
-    Rgb juice;           // the colour of its stain
-    double faceY = 0;    // the face's height over the body centre, as a share of r
-    double faceX = 0;    // its offset to the front (the eggplant runs sideways)
+    Rgb skin, accent;       // main colour and leaf/stem colour
+    Rgb juice;              // the colour of its stain
+    double faceY = 0;       // the face's height over the body centre, as a share of r
+    double faceX = 0;       // its offset to the front (the eggplant runs sideways)
 };
 
 class Vegetables {

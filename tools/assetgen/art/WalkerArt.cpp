@@ -24,9 +24,9 @@ struct Pose {
     int glow = 0;  // 0 none, 1 faint, 2 strong
     double bombDX = 0, bombDY = 0;
     bool guard = false;
-    int shards = -1;   // frame of the guard breaking apart
-    double charge = 0; // the onion's shot gathering over its head
-    int split = -1;    // frame of the bean splitting
+    int shards = -1;    // frame of the guard breaking apart
+    double charge = 0;  // the onion's shot gathering over its head
+    int split = -1;     // frame of the bean splitting
 };
 
 class WalkerPainter : public Painter {
@@ -267,7 +267,8 @@ protected:
         if (!sec) throw std::runtime_error("a walker needs its sections");
         Pose p = poseOf(*sec, i, n);
         const double r = s_.r;
-        Affine B = Affine::translate(p.bx, p.by) * Affine::rotate(p.rot) * Affine::scale(p.sx * p.swell, p.sy * p.swell);
+        Affine B =
+            Affine::translate(p.bx, p.by) * Affine::rotate(p.rot) * Affine::scale(p.sx * p.swell, p.sy * p.swell);
         Affine centre = B * Affine::translate(0, -bodyCY_);
         bool dead = p.body == "bodyFlat" || p.body == "podOpen";
         if (last_ && !dead) rig.place("aura", centre);
@@ -292,20 +293,24 @@ protected:
                 rig.place("glove", Affine::translate(hx + p.hrx + p.bx, hy + p.hry + p.by), "R");
             }
         }
-        if (p.charge > 0 && rig.hasPart("charge")) rig.place("charge", Affine::translate(0, -94) * Affine::scale(p.charge));
+        if (p.charge > 0 && rig.hasPart("charge"))
+            rig.place("charge", Affine::translate(0, -94) * Affine::scale(p.charge));
         if (p.guard && rig.hasPart("guard")) rig.place("guard", Affine::translate(bx, by));
         if (p.shards >= 0 && rig.hasPart("shard")) {
             for (int k = 0; k < 4; ++k) {
                 double a = kPi / 4 + k * kPi / 2, d = s_.bombR * 1.4 + 5.0 * p.shards;
-                rig.place("shard", Affine::translate(bx + std::cos(a) * d, by + std::sin(a) * d) * Affine::rotate(a + 0.5 * p.shards),
-                          std::to_string(k));
+                rig.place(
+                    "shard",
+                    Affine::translate(bx + std::cos(a) * d, by + std::sin(a) * d) * Affine::rotate(a + 0.5 * p.shards),
+                    std::to_string(k));
             }
         }
         if (p.split >= 0 && rig.hasPart("pea") && p.split >= 2) {
             double k = std::min(1.0, (p.split - 2) / 4.0);
             const double xs[] = {45, 0, -45};
             for (int j = 0; j < 3; ++j)
-                rig.place("pea", Affine::translate(xs[j] * k, -bodyCY_ * (1 - k) - 14 - 12 * std::sin(kPi * k)), std::to_string(j));
+                rig.place("pea", Affine::translate(xs[j] * k, -bodyCY_ * (1 - k) - 14 - 12 * std::sin(kPi * k)),
+                          std::to_string(j));
         }
         if (p.glow == 1) rig.place("glowFaint", centre);
         if (p.glow == 2) rig.place("glowStrong", centre);

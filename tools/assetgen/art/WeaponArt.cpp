@@ -142,7 +142,8 @@ protected:
         if (s->name == "no") return;  // nothing shows
         if (s->name == "start") {
             double t = double(i) / (n - 1);
-            rig.place(i % 2 ? "reticleBright" : "reticle", Affine::rotate(kPi / 2 * (1 - t)) * Affine::scale(2.2 - 1.2 * t));
+            rig.place(i % 2 ? "reticleBright" : "reticle",
+                      Affine::rotate(kPi / 2 * (1 - t)) * Affine::scale(2.2 - 1.2 * t));
         } else {
             rig.place(i < n / 2 ? "reticle" : "reticleBright", Affine::scale(1 + 0.06 * std::sin(2 * kPi * i / n)));
         }
@@ -153,7 +154,8 @@ void drawGrenade(cairo_t* cr, double r, double turn) {
     cairo_save(cr);
     cairo_rotate(cr, turn);
     Brush::shadedEllipse(cr, 0, 1, r * 0.85, r, Rgb::hex(0x4A7A2A), 1.5);
-    for (int k = -1; k <= 1; ++k) Brush::line(cr, -r * 0.8, k * r * 0.45 + 1, r * 0.8, k * r * 0.45 + 1, 1, Rgb::hex(0x2A4A18));
+    for (int k = -1; k <= 1; ++k)
+        Brush::line(cr, -r * 0.8, k * r * 0.45 + 1, r * 0.8, k * r * 0.45 + 1, 1, Rgb::hex(0x2A4A18));
     Brush::roundRectPath(cr, -r * 0.35, -r * 1.2, r * 0.7, r * 0.4, 1);
     Brush::blob(cr, {0.6, 0.6, 0.62}, 1);
     Brush::line(cr, r * 0.3, -r * 1.1, r * 0.85, -r * 0.6, 1.6, {0.75, 0.75, 0.78});
@@ -247,7 +249,8 @@ class EnemyShotPainter : public Painter {
             double ph = 2 * kPi * i / n;
             for (int k = 0; k < 7; ++k) {
                 double a = ph + k * 2 * kPi / 7;
-                Brush::disc(cr, std::cos(a) * 30, std::sin(a) * 30, 17 + 4 * std::sin(ph * 2 + k), Rgb::hex(0xE050C0), 0.55);
+                Brush::disc(cr, std::cos(a) * 30, std::sin(a) * 30, 17 + 4 * std::sin(ph * 2 + k), Rgb::hex(0xE050C0),
+                            0.55);
             }
             cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 4, 0, 0, 44);
             cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
@@ -263,7 +266,8 @@ class EnemyShotPainter : public Painter {
             double t = double(i + 1) / n;
             for (int k = 0; k < 8; ++k) {
                 double a = k * kPi / 4 + 0.3;
-                Brush::disc(cr, std::cos(a) * (16 + 40 * t), std::sin(a) * (16 + 40 * t), 12 * (1 - t) + 2, Rgb::hex(0xE070D0), 1 - t * 0.8);
+                Brush::disc(cr, std::cos(a) * (16 + 40 * t), std::sin(a) * (16 + 40 * t), 12 * (1 - t) + 2,
+                            Rgb::hex(0xE070D0), 1 - t * 0.8);
             }
             Brush::disc(cr, 0, 0, 20 * (1 - t) + 1, {1, 0.85, 1}, 1 - t);
         }

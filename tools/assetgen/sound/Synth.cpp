@@ -58,7 +58,8 @@ void Synth::tone(double start, double dur, double f0, double f1, double amp, Wav
     }
 }
 
-void Synth::noise(double start, double dur, double amp, double c0, double c1, double q, double attack, double decayPower) {
+void Synth::noise(double start, double dur, double amp, double c0, double c1, double q, double attack,
+                  double decayPower) {
     size_t s0 = size_t(std::max(0.0, start) * kRate), n = size_t(dur * kRate);
     // A state-variable filter in trapezoidal form: stable at every centre below half the rate.
     double s1 = 0, s2 = 0;

@@ -13,8 +13,10 @@ public:
 
     template <typename Record>
     static void apply(AddBehavior behavior, std::vector<Record>& list, Record record) {
-        if (behavior == AddBehavior::AddTail) list.push_back(std::move(record));
-        else list.insert(list.begin(), std::move(record));
+        if (behavior == AddBehavior::AddTail)
+            list.push_back(std::move(record));
+        else
+            list.insert(list.begin(), std::move(record));
     }
 };
 

@@ -18,8 +18,7 @@ void GearDispatcherRedTape::execute(const util::EnumValue& input, const logging:
     auto it = roleMap_.find(input.typeName());
     if (it == roleMap_.end())
         throw logging::TolvaError("対応していないEnumが呼び出されました command=" + input.toString() +
-                                      " roleMap=" + tableText() +
-                                      " dispatcherPos=" + dispatcherPos_.toString(),
+                                      " roleMap=" + tableText() + " dispatcherPos=" + dispatcherPos_.toString(),
                                   pos);
     // A copy: the handler may replace the scene that owns this table.
     InputHandler handler = it->second.func;

@@ -25,8 +25,7 @@ public:
     using List = std::vector<Record>;
 
     GenericGearDispatcher(AddBehavior addBehavior, bool once, logging::SourcePos pos)
-        : addBehavior_(addBehavior), once_(once), dispatcherPos_(std::move(pos)),
-          list_(std::make_shared<List>()) {}
+        : addBehavior_(addBehavior), once_(once), dispatcherPos_(std::move(pos)), list_(std::make_shared<List>()) {}
 
     void add(F handler, const logging::SourcePos& pos) {
         AddBehaviorPreset::apply(addBehavior_, *list_, Record{std::move(handler), pos});

@@ -7,7 +7,8 @@ namespace lattix::core {
 using config::GearNoteTag;
 
 StateSwitcherGear::StateSwitcherGear(GearHolderLow& holder, Gear& gear)
-    : holder_(&holder), gear_(&gear),
+    : holder_(&holder),
+      gear_(&gear),
       stateAssignmentList_(std::make_shared<std::vector<std::function<void(const StateHolderPtr&)>>>()),
       changeNote_({GearNoteTag::of(GearNoteTag::GearSystem), GearNoteTag::of(GearNoteTag::StateChange)}) {
     gear.disposeTask([list = stateAssignmentList_] { list->clear(); }, LATTIX_POS);
@@ -19,8 +20,8 @@ void StateSwitcherGear::addStateAssignmentHandler(std::function<void(const State
 
 void StateSwitcherGear::changeState(const StateHolderPtr& state, const logging::SourcePos& pos) {
     if (changeLock_) throw logging::TolvaError("changeStateが２重に呼び出されました。", LATTIX_POS);
-    changeNote_.log(lattix::util::Value("ChangeState state=" + state->toString() + " (from " + holder_->toString() + ")"),
-                    pos);
+    changeNote_.log(
+        lattix::util::Value("ChangeState state=" + state->toString() + " (from " + holder_->toString() + ")"), pos);
     changeLock_ = true;
     if (stateHolder_) gear_->removeChild(*stateHolder_);
     stateHolder_ = state;

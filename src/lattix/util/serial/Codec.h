@@ -92,8 +92,10 @@ struct Codec<std::optional<T>> {
     static bool isNull(const std::optional<T>& v) { return !v; }
     static std::optional<T> makeNull() { return std::nullopt; }
     static void write(Writer& w, const std::optional<T>& v, const FieldHint& h) {
-        if (v) Codec<T>::write(w, *v, h);
-        else w.null();
+        if (v)
+            Codec<T>::write(w, *v, h);
+        else
+            w.null();
     }
     static std::optional<T> read(Reader& r, const FieldHint& h) {
         if (r.peek() == 'n') {
@@ -107,7 +109,9 @@ struct Codec<std::optional<T>> {
 };
 
 template <typename R>
-concept StoredRecordClass = requires { { R::storedType() } -> std::same_as<const RecordType&>; };
+concept StoredRecordClass = requires {
+    { R::storedType() } -> std::same_as<const RecordType&>;
+};
 
 // A nested record: any stored class that is R or derives from it, or null.
 template <typename R>
@@ -116,8 +120,10 @@ struct Codec<std::shared_ptr<R>, std::enable_if_t<std::is_base_of_v<Record, R>>>
     static bool isNull(const std::shared_ptr<R>& v) { return !v; }
     static std::shared_ptr<R> makeNull() { return nullptr; }
     static void write(Writer& w, const std::shared_ptr<R>& v, const FieldHint&) {
-        if (v) w.record(*v);
-        else w.null();
+        if (v)
+            w.record(*v);
+        else
+            w.null();
     }
     static std::shared_ptr<R> read(Reader& r, const FieldHint&) {
         const RecordType* expected = nullptr;
@@ -126,8 +132,7 @@ struct Codec<std::shared_ptr<R>, std::enable_if_t<std::is_base_of_v<Record, R>>>
         std::shared_ptr<Record> rec = r.readRecord(expected);
         if (!rec) return nullptr;
         std::shared_ptr<R> typed = std::dynamic_pointer_cast<R>(rec);
-        if (!typed)
-            throw SerialError("a record of class " + rec->recordType().name() + " cannot stand here", at);
+        if (!typed) throw SerialError("a record of class " + rec->recordType().name() + " cannot stand here", at);
         return typed;
     }
     static void clear(std::shared_ptr<R>& v) { v.reset(); }
@@ -143,8 +148,10 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<!std::is_base_of_v<Record, T>>
     static bool isNull(const std::shared_ptr<T>& v) { return !v; }
     static std::shared_ptr<T> makeNull() { return nullptr; }
     static void write(Writer& w, const std::shared_ptr<T>& v, const FieldHint& h) {
-        if (v) Codec<T>::write(w, *v, h);
-        else w.null();
+        if (v)
+            Codec<T>::write(w, *v, h);
+        else
+            w.null();
     }
     static std::shared_ptr<T> read(Reader& r, const FieldHint& h) {
         if (r.peek() == 'n') {
@@ -267,8 +274,7 @@ struct Codec<EnumMap<V>> : NonNullCodec {
         while (r.peek() != 'g') {
             at = r.offset();
             const std::string& name = r.readText();
-            if (name != "root")
-                throw SerialError(std::string(StoredNames::kEnumMap) + " has no field " + name, at);
+            if (name != "root") throw SerialError(std::string(StoredNames::kEnumMap) + " has no field " + name, at);
             if (seenRoot) throw SerialError("the field root is given twice", at);
             seenRoot = true;
             readNode(r, out, h);
@@ -326,13 +332,18 @@ private:
         while (r.peek() != 'g') {
             at = r.offset();
             const std::string& name = r.readText();
-            unsigned bit = name == "left" ? 1u : name == "right" ? 2u : name == "key" ? 4u : name == "value" ? 8u
-                         : name == "_height" ? 16u : 0u;
+            unsigned bit = name == "left"      ? 1u
+                           : name == "right"   ? 2u
+                           : name == "key"     ? 4u
+                           : name == "value"   ? 8u
+                           : name == "_height" ? 16u
+                                               : 0u;
             if (!bit) throw SerialError(std::string(StoredNames::kEnumMapNode) + " has no field " + name, at);
             if (seen & bit) throw SerialError("the field " + name + " is given twice", at);
             seen |= bit;
             switch (bit) {
-                case 1: case 2: readNode(r, out, h); break;
+                case 1:
+                case 2: readNode(r, out, h); break;
                 case 4: key = r.readEnum(h.enumType); break;
                 case 8: value = Codec<V>::read(r, FieldHint{}); break;
                 default: r.readInt(); break;
@@ -343,7 +354,8 @@ private:
         if (!key) throw SerialError("a map node without a key", at);
         if (!key->params().empty()) throw SerialError("a map key with parameters: " + key->toString(), at);
         if (out.keyType() && out.keyType() != &key->type())
-            throw SerialError("a map keyed by " + out.keyType()->qualifiedName() + " holds a key of " + key->typeName(), at);
+            throw SerialError("a map keyed by " + out.keyType()->qualifiedName() + " holds a key of " + key->typeName(),
+                              at);
         if (out.contains(*key)) throw SerialError("the map holds the key " + key->name() + " twice", at);
         out.set(*key, std::move(value));
     }

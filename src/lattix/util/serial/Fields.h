@@ -16,8 +16,7 @@ struct Fields {
         static_assert(!std::is_same_v<T, EnumValue>, "an enumeration field may be null: use std::optional<EnumValue>");
         T C::*m = member;
         return FieldDesc{
-            name,
-            [m, hint](Writer& w, const Record& r) { Codec<T>::write(w, static_cast<const C&>(r).*m, hint); },
+            name, [m, hint](Writer& w, const Record& r) { Codec<T>::write(w, static_cast<const C&>(r).*m, hint); },
             [m, hint](Reader& r, Record& rec) { static_cast<C&>(rec).*m = Codec<T>::read(r, hint); },
             [m](Record& rec) { Codec<T>::clear(static_cast<C&>(rec).*m); },
             [hint](TypeRegistry& reg) { Codec<T>::collect(reg, hint); }};

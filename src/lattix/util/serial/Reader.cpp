@@ -19,10 +19,13 @@ namespace {
 const char* tagKind(char c) {
     switch (c) {
         case 'n': return "null";
-        case 't': case 'f': return "a boolean";
-        case 'z': case 'i': return "an integer";
+        case 't':
+        case 'f': return "a boolean";
+        case 'z':
+        case 'i': return "an integer";
         case 'd': return "a real";
-        case 'y': case 'R': return "a text";
+        case 'y':
+        case 'R': return "a text";
         case 'a': return "a list";
         case 'c': return "a record";
         case 'o': return "an anonymous record";
@@ -167,8 +170,10 @@ double Reader::readReal() {
     size_t start = pos_;
     while (pos_ < text_.size()) {
         char d = text_[pos_];
-        if ((d >= '0' && d <= '9') || d == '+' || d == '-' || d == '.' || d == 'e' || d == 'E') ++pos_;
-        else break;
+        if ((d >= '0' && d <= '9') || d == '+' || d == '-' || d == '.' || d == 'e' || d == 'E')
+            ++pos_;
+        else
+            break;
     }
     const char* first = text_.data() + start;
     const char* last = text_.data() + pos_;
@@ -217,8 +222,8 @@ const std::string& Reader::readTextBody() {
     ++pos_;
     size_t start = pos_;
     if (len > text_.size() - pos_)
-        fail("a text of length " + std::to_string(len) + " runs past the end (" +
-             std::to_string(text_.size() - pos_) + " bytes are left)");
+        fail("a text of length " + std::to_string(len) + " runs past the end (" + std::to_string(text_.size() - pos_) +
+             " bytes are left)");
     std::string_view raw = text_.substr(pos_, len);
     pos_ += len;
     const void* escape = std::memchr(raw.data(), '%', raw.size());
@@ -275,10 +280,13 @@ const EnumType& Reader::findEnum(const std::string& name) {
 Value Reader::readValue() {
     switch (peek()) {
         case 'n': ++pos_; return Value();
-        case 't': case 'f': return Value(readBool());
-        case 'z': case 'i': return Value(readInt());
+        case 't':
+        case 'f': return Value(readBool());
+        case 'z':
+        case 'i': return Value(readInt());
         case 'd': return Value(readReal());
-        case 'y': case 'R': return Value(readText());
+        case 'y':
+        case 'R': return Value(readText());
         case 'a': return readList();
         case 'c': return Value(readRecord(nullptr));
         case 'o': return readAnonymous();

@@ -48,13 +48,13 @@ public:
     [[noreturn]] void failExpected(const char* expected) const;
 
     // Values of one kind, tag included.
-    bool readBool();               // t f
-    int32_t readInt();             // z i
-    double readReal();             // z i d
-    const std::string& readText(); // y R; the reference stays valid for the reader's life
-    Value readValue();             // any value; records through the registry
-    EnumValue readEnum(const EnumType* expected);                           // w
-    std::shared_ptr<Record> readRecord(const RecordType* expected);         // c, or n for none
+    bool readBool();                               // t f
+    int32_t readInt();                             // z i
+    double readReal();                             // z i d
+    const std::string& readText();                 // y R; the reference stays valid for the reader's life
+    Value readValue();                             // any value; records through the registry
+    EnumValue readEnum(const EnumType* expected);  // w
+    std::shared_ptr<Record> readRecord(const RecordType* expected);  // c, or n for none
     // The fields of a `c` record after its class name, up to and including `g`.
     void readFields(Record& record, const RecordType& type);
     // A decimal count (lengths, references, runs, parameter counts).

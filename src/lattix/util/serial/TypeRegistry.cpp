@@ -9,8 +9,7 @@ namespace lattix::util::serial {
 TypeRegistry& TypeRegistry::addType(const RecordType& type) {
     auto it = classes_.find(type.name());
     if (it != classes_.end()) {
-        if (it->second != &type)
-            throw std::logic_error("two record classes are stored as " + type.name());
+        if (it->second != &type) throw std::logic_error("two record classes are stored as " + type.name());
         return *this;
     }
     if (type.name() == StoredNames::kEnumMap || type.name() == StoredNames::kEnumMapNode)
@@ -24,8 +23,7 @@ TypeRegistry& TypeRegistry::addType(const RecordType& type) {
 
 TypeRegistry& TypeRegistry::addEnum(const EnumType& type) {
     auto [it, fresh] = enums_.emplace(type.qualifiedName(), &type);
-    if (!fresh && it->second != &type)
-        throw std::logic_error("two enumerations are stored as " + type.qualifiedName());
+    if (!fresh && it->second != &type) throw std::logic_error("two enumerations are stored as " + type.qualifiedName());
     return *this;
 }
 

@@ -19,7 +19,9 @@ public:
     // field declarations name, recursively. Enumerations and classes held only in dynamic values
     // (Value fields, enumeration parameters) must be added on their own.
     template <typename C>
-    TypeRegistry& add() { return addType(C::storedType()); }
+    TypeRegistry& add() {
+        return addType(C::storedType());
+    }
     TypeRegistry& addType(const RecordType& type);
     TypeRegistry& addEnum(const EnumType& type);
 

@@ -13,14 +13,22 @@ bool Utf8::valid(std::string_view s) {
         }
         int extra;
         unsigned lo = 0x80, hi = 0xBF;  // range of the first continuation byte
-        if (c >= 0xC2 && c <= 0xDF) extra = 1;
-        else if (c == 0xE0) extra = 2, lo = 0xA0;
-        else if (c == 0xED) extra = 2, hi = 0x9F;
-        else if (c >= 0xE1 && c <= 0xEF) extra = 2;
-        else if (c == 0xF0) extra = 3, lo = 0x90;
-        else if (c >= 0xF1 && c <= 0xF3) extra = 3;
-        else if (c == 0xF4) extra = 3, hi = 0x8F;
-        else return false;
+        if (c >= 0xC2 && c <= 0xDF)
+            extra = 1;
+        else if (c == 0xE0)
+            extra = 2, lo = 0xA0;
+        else if (c == 0xED)
+            extra = 2, hi = 0x9F;
+        else if (c >= 0xE1 && c <= 0xEF)
+            extra = 2;
+        else if (c == 0xF0)
+            extra = 3, lo = 0x90;
+        else if (c >= 0xF1 && c <= 0xF3)
+            extra = 3;
+        else if (c == 0xF4)
+            extra = 3, hi = 0x8F;
+        else
+            return false;
         if (end - p <= extra) return false;
         if (p[1] < lo || p[1] > hi) return false;
         for (int i = 2; i <= extra; ++i)

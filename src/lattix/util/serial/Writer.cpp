@@ -185,8 +185,10 @@ void Writer::enumValue(const EnumValue& e) {
     for (size_t i = 0; i < params.size(); ++i) {
         const Value& p = params[i];
         if (options_.maskSecrets && i < entry.params.size() && entry.params[i].secret && !p.isNull()) {
-            if (p.isText()) text(StoredNames::kMask);
-            else null();
+            if (p.isText())
+                text(StoredNames::kMask);
+            else
+                null();
         } else {
             value(p);
         }
@@ -197,8 +199,8 @@ void Writer::record(const Record& r) {
     Nest nest(*this);
     const RecordType& type = r.recordType();
     if (typeid(r) != type.cppType())
-        fail("the C++ class " + demangle(typeid(r)) + " is not declared as a stored record (its base " +
-             type.name() + " is)");
+        fail("the C++ class " + demangle(typeid(r)) + " is not declared as a stored record (its base " + type.name() +
+             " is)");
     out_ += 'c';
     text(type.name());
     for (const FieldDesc& f : type.fields()) {

@@ -38,7 +38,8 @@ void Container::update(int frame) {
     for (const auto& child : children) {
         platform::gpu::DisplayObject& d = child->displayObject();
         d.setVisible(false);
-        const Layout* l = frame >= 1 && size_t(frame) <= child->layouts.size() ? child->layouts[size_t(frame - 1)].get() : nullptr;
+        const Layout* l =
+            frame >= 1 && size_t(frame) <= child->layouts.size() ? child->layouts[size_t(frame - 1)].get() : nullptr;
         if (!l) continue;
         d.setVisible(true);
         int at = getChildIndex(d);

@@ -17,7 +17,8 @@ using lattix::util::EnumValue;
 void GpuOperator::addEmbedAsset(const Assets::Set& set) {
     if (!device_) throw std::runtime_error("the display builder has no render device to make the atlas textures");
     const std::string name = EmbedAsset::itemName(set, "");
-    auto bitmap = platform::image::BitmapData::fromPng(EmbedAsset::getTextureClass(set), EmbedAsset::itemName(set, "Texture"));
+    auto bitmap =
+        platform::image::BitmapData::fromPng(EmbedAsset::getTextureClass(set), EmbedAsset::itemName(set, "Texture"));
     auto texture = platform::gpu::Texture::fromBitmap(*device_, bitmap);
     auto atlas = std::make_shared<platform::gpu::TextureAtlas>(texture, EmbedAsset::getXml(set), name);
     addAsset(name, atlas, EmbedAsset::getStructure(set));
@@ -37,7 +38,8 @@ std::shared_ptr<platform::gpu::DisplayObject> GpuOperator::create(const std::str
     return build(key, std::move(layouts), path).get()->displayObject().shared_from_this();
 }
 
-std::shared_ptr<ILayoutAdjusted> GpuOperator::build(const std::string& key, std::vector<std::shared_ptr<Layout>> layouts,
+std::shared_ptr<ILayoutAdjusted> GpuOperator::build(const std::string& key,
+                                                    std::vector<std::shared_ptr<Layout>> layouts,
                                                     std::vector<std::string>& path) {
     for (const auto& p : path)
         if (p == key) throw std::runtime_error("bad structure data for " + key + ": its children lead back to it");

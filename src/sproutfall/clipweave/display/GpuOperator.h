@@ -27,8 +27,7 @@ public:
     // `structures`. A key already held throws "重複するキー : " + key and changes nothing.
     void addEmbedAsset(const Assets::Set& set);
     // The same for an atlas and structures read elsewhere.
-    void addAsset(const std::string& name, std::shared_ptr<platform::gpu::TextureAtlas> atlas,
-                  const StructureMap& map);
+    void addAsset(const std::string& name, std::shared_ptr<platform::gpu::TextureAtlas> atlas, const StructureMap& map);
 
     // A new, untouchable display tree for the key; `layouts` becomes the root's. Fails, naming
     // the key, for a key no set holds, a path that leads back to itself, an animation without

@@ -13,7 +13,7 @@ namespace sproutfall::operation::serverLog {
 using lattix::util::Value;
 
 LATTIX_GEAR_META_TABLE(LogSender_qm, lattix::core::GearHolderImpl,
-    M::absorb("globalStatus", &LogSender_qm::globalStatus))
+                       M::absorb("globalStatus", &LogSender_qm::globalStatus))
 
 LogSender_qm::LogSender_qm() : LogSender_qm(nullptr, ReportHosts{}) {}
 

@@ -6,7 +6,9 @@ namespace sproutfall::scene::battleReady {
 
 struct BattleReadyInput {
     LATTIX_ENUM(DrawComplete, FeedbackReadyComplete, ViewReadyProgress, ViewReadyComplete);
-    static lattix::util::EnumValue viewReadyProgress(double progress) { return type().value(ViewReadyProgress, {progress}); }
+    static lattix::util::EnumValue viewReadyProgress(double progress) {
+        return type().value(ViewReadyProgress, {progress});
+    }
 };
 
 }  // namespace sproutfall::scene::battleReady

@@ -47,10 +47,11 @@ void DialogBase::start(std::function<void()> backKeyAction) {
         };
     backAction_ = std::make_shared<device::BackKeyAction>(std::move(backKeyAction));
     for (size_t i = 0; i < buttons_.size(); ++i)
-        buttons_[i].click = buttons_[i].button->buttonClip()->addEventListener(
-            platform::classic::MouseEvent::CLICK, [weak, i](platform::runtime::Event&) {
-                if (auto s = weak.lock()) s->buttons_[i].tap(*s);
-            });
+        buttons_[i].click = buttons_[i].button->buttonClip()->addEventListener(platform::classic::MouseEvent::CLICK,
+                                                                               [weak, i](platform::runtime::Event&) {
+                                                                                   if (auto s = weak.lock())
+                                                                                       s->buttons_[i].tap(*s);
+                                                                               });
     live().push_back(self);
 }
 
@@ -80,7 +81,8 @@ void DialogBase::closeDialog() {
     auto self = shared_from_this();
     beforeClose();
     for (auto& b : buttons_) {
-        if (const auto& clip = b.button->buttonClip()) clip->removeEventListener(platform::classic::MouseEvent::CLICK, b.click);
+        if (const auto& clip = b.button->buttonClip())
+            clip->removeEventListener(platform::classic::MouseEvent::CLICK, b.click);
         b.button->dispose();
     }
     if (dialog_->parent()) dialog_->removeFromParent();

@@ -18,7 +18,8 @@ DialogButton::DialogButton(platform::classic::MovieClipPtr clip, const std::stri
     labelText.setText(label);
     util::TextUtil::changeFont(labelText, util::TextUtil::ROCKNROLL_FONT);
     auto on = [this](const char* type, void (DialogButton::*method)()) {
-        listeners_.emplace_back(type, buttonClip_->addEventListener(type, [this, method](Event&) { (this->*method)(); }));
+        listeners_.emplace_back(type,
+                                buttonClip_->addEventListener(type, [this, method](Event&) { (this->*method)(); }));
     };
     on(MouseEvent::MOUSE_DOWN, &DialogButton::onPressBehavior);
     on(MouseEvent::MOUSE_UP, &DialogButton::onReleaseBehavior);

@@ -11,8 +11,8 @@ std::shared_ptr<IdPasswordDialog> IdPasswordDialog::create(const std::string& ti
                                                            const std::string& label1, const std::string& label2,
                                                            std::optional<lattix::util::EnumValue> se1,
                                                            std::optional<lattix::util::EnumValue> se2) {
-    std::shared_ptr<IdPasswordDialog> d(
-        new IdPasswordDialog(title, std::move(onTap1), std::move(onTap2), label1, label2, std::move(se1), std::move(se2)));
+    std::shared_ptr<IdPasswordDialog> d(new IdPasswordDialog(title, std::move(onTap1), std::move(onTap2), label1,
+                                                             label2, std::move(se1), std::move(se2)));
     d->start();
     return d;
 }

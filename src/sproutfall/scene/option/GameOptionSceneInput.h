@@ -8,26 +8,10 @@
 namespace sproutfall::scene::option {
 
 struct GameOptionSceneInput {
-    LATTIX_ENUM(BackScene,
-                ToCreditsScene,
-                ChangeBgmToggle,
-                ChangeSeToggle,
-                Tweet,
-                Review,
-                PressDataSuccesionButton,
-                PressSuccesionCodeButton,
-                PressAgreementButton,
-                PressContactButton,
-                PressLicenseButton,
-                RequestRecord,
-                AcceptRecord,
-                JsonRecordSucceed,
-                JsonRecordFailed,
-                RequestRead,
-                AcceptRead,
-                JsonReadSucceed,
-                JsonReadFailed,
-                ContactConfirm);
+    LATTIX_ENUM(BackScene, ToCreditsScene, ChangeBgmToggle, ChangeSeToggle, Tweet, Review, PressDataSuccesionButton,
+                PressSuccesionCodeButton, PressAgreementButton, PressContactButton, PressLicenseButton, RequestRecord,
+                AcceptRecord, JsonRecordSucceed, JsonRecordFailed, RequestRead, AcceptRead, JsonReadSucceed,
+                JsonReadFailed, ContactConfirm);
     static lattix::util::EnumValue jsonRecordSucceed(const std::string& relationCode, const std::string& password) {
         return type().value(JsonRecordSucceed, {relationCode, password});
     }

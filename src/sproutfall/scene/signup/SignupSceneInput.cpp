@@ -5,7 +5,8 @@ namespace sproutfall::scene::signup {
 using lattix::util::ValueKind;
 
 LATTIX_ENUM_TYPE(SignupSceneInput, "sproutfall.scene.signup.SignupSceneInput",
-                 {"SignupSucceed", {{"userId", ValueKind::Text}, {"serverTime", ValueKind::Text}, {"reportLevel", ValueKind::Int}}},
+                 {"SignupSucceed",
+                  {{"userId", ValueKind::Text}, {"serverTime", ValueKind::Text}, {"reportLevel", ValueKind::Int}}},
                  {"StatusCheckSucceed", {{"reportLevel", ValueKind::Int}}});
 
 }  // namespace sproutfall::scene::signup

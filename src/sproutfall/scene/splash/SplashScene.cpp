@@ -17,14 +17,13 @@ namespace sproutfall::scene::splash {
 using context::LogicSceneDispatcherKind;
 using lattix::core::GearDispatcherKind;
 
-LATTIX_GEAR_META_TABLE(SplashScene, context::LogicScene,
-    M::absorb("saveDataManager", &SplashScene::saveDataManager),
-    M::absorb("randomSeedInitializer", &SplashScene::randomSeedInitializer),
-    M::absorb("mersenne", &SplashScene::mersenne),
-    M::absorb("globalStatus", &SplashScene::globalStatus),
-    M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &SplashScene::run),
-    M::redTapeHandler("viewInput", LogicSceneDispatcherKind::of(LogicSceneDispatcherKind::ViewInput),
-                      SplashSceneInput::type(), &SplashScene::viewInput))
+LATTIX_GEAR_META_TABLE(SplashScene, context::LogicScene, M::absorb("saveDataManager", &SplashScene::saveDataManager),
+                       M::absorb("randomSeedInitializer", &SplashScene::randomSeedInitializer),
+                       M::absorb("mersenne", &SplashScene::mersenne),
+                       M::absorb("globalStatus", &SplashScene::globalStatus),
+                       M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &SplashScene::run),
+                       M::redTapeHandler("viewInput", LogicSceneDispatcherKind::of(LogicSceneDispatcherKind::ViewInput),
+                                         SplashSceneInput::type(), &SplashScene::viewInput))
 
 void SplashScene::run() {
     viewSceneOrder = std::dynamic_pointer_cast<SplashViewOrder>(
@@ -43,20 +42,21 @@ void SplashScene::viewInput(const lattix::util::EnumValue& input) {
             saveDataManager->load();
             break;
         case SplashSceneInput::SaveDataLoadComplete: {
-            auto record = std::dynamic_pointer_cast<save::SaveDataVersion3>(save::SaveDataText::read(input.param(0).asText()));
+            auto record =
+                std::dynamic_pointer_cast<save::SaveDataVersion3>(save::SaveDataText::read(input.param(0).asText()));
             if (!record) throw std::runtime_error("セーブデータが壊れています。");
             globalStatus->saveData = record;
-            auto stage20 = record->stageInfo->getStageStatus(stageSelect::SelectStage::of(stageSelect::SelectStage::Stage20Scene));
-            globalStatus->reviewGuideDone = stage20 && stage20->clearStatus &&
-                                            stage20->clearStatus->index() == mission::StageClearStatus::Cleared;
+            auto stage20 =
+                record->stageInfo->getStageStatus(stageSelect::SelectStage::of(stageSelect::SelectStage::Stage20Scene));
+            globalStatus->reviewGuideDone =
+                stage20 && stage20->clearStatus && stage20->clearStatus->index() == mission::StageClearStatus::Cleared;
             // The sign-up goes on on the same view.
-            logic->changeState(
-                std::make_shared<signup::SignupScene>(std::dynamic_pointer_cast<signup::SignupViewOrder>(viewSceneOrder)),
-                LATTIX_POS);
+            logic->changeState(std::make_shared<signup::SignupScene>(
+                                   std::dynamic_pointer_cast<signup::SignupViewOrder>(viewSceneOrder)),
+                               LATTIX_POS);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

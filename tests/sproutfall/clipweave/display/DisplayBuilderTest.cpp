@@ -124,8 +124,11 @@ TEST_F(DisplayBuilder, AChildReturnsAtItsLayoutsDepth) {
     using sproutfall::clipweave::ContainerComponent;
     using sproutfall::clipweave::GeometricTransform;
     using sproutfall::clipweave::Layout;
-    auto at = [](int depth) { return std::make_shared<Layout>(depth, std::make_shared<GeometricTransform>(GeometricTransform::identity())); };
-    auto a = std::make_shared<ContainerComponent>("a", kPic, std::vector<std::shared_ptr<Layout>>{at(0), nullptr, at(1)});
+    auto at = [](int depth) {
+        return std::make_shared<Layout>(depth, std::make_shared<GeometricTransform>(GeometricTransform::identity()));
+    };
+    auto a =
+        std::make_shared<ContainerComponent>("a", kPic, std::vector<std::shared_ptr<Layout>>{at(0), nullptr, at(1)});
     auto b = std::make_shared<ContainerComponent>("b", kPic, std::vector<std::shared_ptr<Layout>>{at(1), at(0), at(0)});
     StructureMap map = EmbedAsset::readStructureMap(fixture("structures.txt"));
     map.insert_or_assign("Test\\texture\\Pair", sproutfall::clipweave::Structure::container({a, b}));
@@ -180,7 +183,8 @@ TEST_F(DisplayBuilder, AnAnimationShowsOneTexturePerFrame) {
     // The frame count in the data does not decide the frames: the textures do.
     ExtendedGpuOperator other(gpu.device.get());
     StructureMap map = EmbedAsset::readStructureMap(fixture("structures.txt"));
-    map.insert_or_assign(kRun, sproutfall::clipweave::Structure::animation(5, std::make_shared<sproutfall::clipweave::Bounds>()));
+    map.insert_or_assign(
+        kRun, sproutfall::clipweave::Structure::animation(5, std::make_shared<sproutfall::clipweave::Bounds>()));
     other.addAsset("Other", atlas(), map);
     EXPECT_EQ(std::dynamic_pointer_cast<Animation>(other.create(kRun))->numFrames(), 12);
 }

@@ -7,11 +7,11 @@
 #include "platform/runtime/KeyboardEvent.h"
 #include "sproutfall/context/GlobalStatus.h"
 #include "sproutfall/save/SaveDataVersion3.h"
+#include "sproutfall/ui/AuthoredAssets.h"
 #include "sproutfall/ui/EmbeddedClips.h"
 #include "sproutfall/util/EmbeddedSounds.h"
 #include "sproutfall/util/PlatformContext.h"
 #include "sproutfall/util/SoundManager.h"
-#include "sproutfall/ui/AuthoredAssets.h"
 
 namespace kit_test {
 

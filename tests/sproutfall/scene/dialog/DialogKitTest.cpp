@@ -118,8 +118,8 @@ TEST_F(DialogKit, ABackKeyFunctionCanKeepADialogOpen) {
 
 TEST_F(DialogKit, AButtonSoundsThenActsThenCloses) {
     std::vector<std::string> heardAtTap;
-    auto dialog = OneButtonDialog::create("エラー", "本文", [&] { heardAtTap = played(); }, "OK",
-                                          OneButtonDialogType::Large);
+    auto dialog = OneButtonDialog::create(
+        "エラー", "本文", [&] { heardAtTap = played(); }, "OK", OneButtonDialogType::Large);
     dialog->disableRendraUntilClose(rendraLayer);
     dialog->openOnLayer(flashLayer);
     EXPECT_EQ(dialog->dialog()->className(), "SimpleLargeDialogAsset");
@@ -145,9 +145,9 @@ TEST_F(DialogKit, AButtonSoundsThenActsThenCloses) {
 TEST_F(DialogKit, EachButtonOfATwoButtonDialogRunsItsOwnActionWithItsOwnSound) {
     for (int which : {1, 2}) {
         std::vector<int> ran;
-        auto dialog = TwoButtonDialog::create("購入確認", "1000貨幣強化", [&] { ran.push_back(1); },
-                                              [&] { ran.push_back(2); }, "やめる", "1000貨幣強化",
-                                              TwoButtonDialogType::Asyn, std::nullopt, SeKind::of(SeKind::Equip01));
+        auto dialog = TwoButtonDialog::create(
+            "購入確認", "1000貨幣強化", [&] { ran.push_back(1); }, [&] { ran.push_back(2); }, "やめる", "1000貨幣強化",
+            TwoButtonDialogType::Asyn, std::nullopt, SeKind::of(SeKind::Equip01));
         dialog->openOnLayer(flashLayer);
         EXPECT_EQ(dialog->dialog()->className(), "TwoButtonAsynDialogAsset");
         auto& b1 = *dialog->button1().buttonClip();
@@ -185,14 +185,16 @@ TEST_F(DialogKit, EveryLookHasItsClipAndTheKitsDefaults) {
         d->dispose();
     }
     auto d = TwoButtonDialog::create("t", "m");
-    EXPECT_EQ(d->button1().buttonClip()->child<platform::gpu::TextField>("buttonSprite.labelText").text(), "キャンセル");
+    EXPECT_EQ(d->button1().buttonClip()->child<platform::gpu::TextField>("buttonSprite.labelText").text(),
+              "キャンセル");
     EXPECT_EQ(d->button2().buttonClip()->child<platform::gpu::TextField>("buttonSprite.labelText").text(), "OK");
     d->dispose();
 }
 
 TEST_F(DialogKit, APictureGoesBesideNarrowedText) {
     auto dialog = TwoButtonDialog::create("グレネード", "説明", {}, {}, "やめる", "OK", TwoButtonDialogType::Asyn);
-    auto picture = platform::classic::Bitmap::create(std::make_shared<platform::image::BitmapData>(120, 120, false, 0xFF00FF00));
+    auto picture =
+        platform::classic::Bitmap::create(std::make_shared<platform::image::BitmapData>(120, 120, false, 0xFF00FF00));
     dialog->moveTextAndAddSprite(picture);
     EXPECT_EQ(picture->parent(), dialog->dialog().get());
     EXPECT_EQ(picture->x(), 70);
@@ -233,10 +235,12 @@ TEST_F(DialogKit, TheIdAndPasswordDialogHandsOverWhatWasTyped) {
     EXPECT_EQ(stage.focus(), nullptr) << "typing ends with the dialog";
 
     // Nothing typed: two empty texts; filled by code: what was filled.
-    auto empty = IdPasswordDialog::create("t", {}, [&](const std::string& id, const std::string& pw) { ok.emplace_back(id, pw); });
+    auto empty = IdPasswordDialog::create(
+        "t", {}, [&](const std::string& id, const std::string& pw) { ok.emplace_back(id, pw); });
     empty->openOnLayer(flashLayer);
     tap(*empty->button2().buttonClip());
-    auto filled = IdPasswordDialog::create("t", [&](const std::string& id, const std::string& pw) { cancel.emplace_back(id, pw); });
+    auto filled = IdPasswordDialog::create(
+        "t", [&](const std::string& id, const std::string& pw) { cancel.emplace_back(id, pw); });
     filled->setIdAndPassword("X1", "Y2");
     filled->changeLabels("引き継ぎコード", "暗証番号");
     EXPECT_EQ(filled->idLabel().text(), "引き継ぎコード");

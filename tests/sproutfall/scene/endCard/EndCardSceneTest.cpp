@@ -82,7 +82,8 @@ TEST_F(EndCardSceneTest, ATapCountsFromTheFortyFifthFrameStopsTheCardsSoundAndCl
     EXPECT_TRUE(tapLeads());
     EXPECT_THAT(runtime.recordedAudio().stops, ::testing::ElementsAre(sound(SeKind::EndCard)));
     // The click, then the stage select's music once it has started.
-    EXPECT_THAT(played(), ::testing::ElementsAre(sound(SeKind::EndCard), sound(SeKind::Button01), sound(SeKind::BgmMenu)));
+    EXPECT_THAT(played(),
+                ::testing::ElementsAre(sound(SeKind::EndCard), sound(SeKind::Button01), sound(SeKind::BgmMenu)));
 }
 
 TEST_F(EndCardSceneTest, ItHoldsItsLastFrameAndATapLongAfterStillLeads) {

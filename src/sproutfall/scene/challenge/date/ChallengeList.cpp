@@ -44,19 +44,19 @@ bool ChallengeList::getFlag(const lattix::util::EnumValue& counter) const {
 }
 
 LATTIX_RECORD_TABLE(ChallengeList, lattix::util::serial::Record,
-    F::field("map", &ChallengeList::map, ChallengeListKind::type()),
-    F::field("firstGrenadeFlag", &ChallengeList::firstGrenadeFlag),
-    F::field("totalTomatoHunt", &ChallengeList::totalTomatoHunt),
-    F::field("totalPumpkinHunt", &ChallengeList::totalPumpkinHunt),
-    F::field("totalPepperHunt", &ChallengeList::totalPepperHunt),
-    F::field("totalBambooHunt", &ChallengeList::totalBambooHunt),
-    F::field("totalOnionHunt", &ChallengeList::totalOnionHunt),
-    F::field("totalBeanHunt", &ChallengeList::totalBeanHunt),
-    F::field("totalNasuHunt", &ChallengeList::totalNasuHunt),
-    F::field("twoHundredComboFlag", &ChallengeList::twoHundredComboFlag),
-    F::field("totalOnceBonus", &ChallengeList::totalOnceBonus),
-    F::field("totalCounterchargeBonus", &ChallengeList::totalCounterchargeBonus),
-    F::field("endlessStageHunt", &ChallengeList::endlessStageHunt),
-    F::field("submittedEndlessStageHunt", &ChallengeList::submittedEndlessStageHunt))
+                    F::field("map", &ChallengeList::map, ChallengeListKind::type()),
+                    F::field("firstGrenadeFlag", &ChallengeList::firstGrenadeFlag),
+                    F::field("totalTomatoHunt", &ChallengeList::totalTomatoHunt),
+                    F::field("totalPumpkinHunt", &ChallengeList::totalPumpkinHunt),
+                    F::field("totalPepperHunt", &ChallengeList::totalPepperHunt),
+                    F::field("totalBambooHunt", &ChallengeList::totalBambooHunt),
+                    F::field("totalOnionHunt", &ChallengeList::totalOnionHunt),
+                    F::field("totalBeanHunt", &ChallengeList::totalBeanHunt),
+                    F::field("totalNasuHunt", &ChallengeList::totalNasuHunt),
+                    F::field("twoHundredComboFlag", &ChallengeList::twoHundredComboFlag),
+                    F::field("totalOnceBonus", &ChallengeList::totalOnceBonus),
+                    F::field("totalCounterchargeBonus", &ChallengeList::totalCounterchargeBonus),
+                    F::field("endlessStageHunt", &ChallengeList::endlessStageHunt),
+                    F::field("submittedEndlessStageHunt", &ChallengeList::submittedEndlessStageHunt))
 
 }  // namespace sproutfall::scene::challenge::date

@@ -87,8 +87,8 @@ void ChallengeList2::setNumber(const EnumValue& counter, int32_t value) {
             // A lifetime count stops at the largest integer rather than wrapping round.
             int32_t& field = *countField(c);
             const int64_t sum = int64_t(field) + value;
-            field = int32_t(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                std::numeric_limits<int32_t>::max()));
+            field = int32_t(
+                std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
             return;
         }
     }
@@ -142,21 +142,21 @@ void ChallengeList2::battleSceneChallengeListUpdate() {
 }
 
 LATTIX_RECORD_TABLE(ChallengeList2, lattix::util::serial::Record,
-    F::field("map", &ChallengeList2::map, ChallengeListKind2::type()),
-    F::field("firstGrenadeFlag", &ChallengeList2::firstGrenadeFlag),
-    F::field("totalTomatoHunt", &ChallengeList2::totalTomatoHunt),
-    F::field("totalPumpkinHunt", &ChallengeList2::totalPumpkinHunt),
-    F::field("totalPepperHunt", &ChallengeList2::totalPepperHunt),
-    F::field("totalBambooHunt", &ChallengeList2::totalBambooHunt),
-    F::field("totalOnionHunt", &ChallengeList2::totalOnionHunt),
-    F::field("totalBeanHunt", &ChallengeList2::totalBeanHunt),
-    F::field("totalNasuHunt", &ChallengeList2::totalNasuHunt),
-    F::field("twoHundredComboFlag", &ChallengeList2::twoHundredComboFlag),
-    F::field("totalOnceBonus", &ChallengeList2::totalOnceBonus),
-    F::field("totalCounterchargeBonus", &ChallengeList2::totalCounterchargeBonus),
-    F::field("endlessStageHunt", &ChallengeList2::endlessStageHunt),
-    F::field("submittedEndlessStageHunt", &ChallengeList2::submittedEndlessStageHunt),
-    F::field("endlessStageHunt2", &ChallengeList2::endlessStageHunt2),
-    F::field("submittedEndlessStageHunt2", &ChallengeList2::submittedEndlessStageHunt2))
+                    F::field("map", &ChallengeList2::map, ChallengeListKind2::type()),
+                    F::field("firstGrenadeFlag", &ChallengeList2::firstGrenadeFlag),
+                    F::field("totalTomatoHunt", &ChallengeList2::totalTomatoHunt),
+                    F::field("totalPumpkinHunt", &ChallengeList2::totalPumpkinHunt),
+                    F::field("totalPepperHunt", &ChallengeList2::totalPepperHunt),
+                    F::field("totalBambooHunt", &ChallengeList2::totalBambooHunt),
+                    F::field("totalOnionHunt", &ChallengeList2::totalOnionHunt),
+                    F::field("totalBeanHunt", &ChallengeList2::totalBeanHunt),
+                    F::field("totalNasuHunt", &ChallengeList2::totalNasuHunt),
+                    F::field("twoHundredComboFlag", &ChallengeList2::twoHundredComboFlag),
+                    F::field("totalOnceBonus", &ChallengeList2::totalOnceBonus),
+                    F::field("totalCounterchargeBonus", &ChallengeList2::totalCounterchargeBonus),
+                    F::field("endlessStageHunt", &ChallengeList2::endlessStageHunt),
+                    F::field("submittedEndlessStageHunt", &ChallengeList2::submittedEndlessStageHunt),
+                    F::field("endlessStageHunt2", &ChallengeList2::endlessStageHunt2),
+                    F::field("submittedEndlessStageHunt2", &ChallengeList2::submittedEndlessStageHunt2))
 
 }  // namespace sproutfall::scene::challenge::date

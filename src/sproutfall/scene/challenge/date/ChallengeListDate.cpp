@@ -24,8 +24,8 @@ std::string ChallengeListDate::toString() const {
 }
 
 LATTIX_RECORD_TABLE(ChallengeListDate, lattix::util::serial::Record,
-    F::field("conditionFlag", &ChallengeListDate::conditionFlag),
-    F::field("payFlag", &ChallengeListDate::payFlag),
-    F::field("googlePlayResult", &ChallengeListDate::googlePlayResult))
+                    F::field("conditionFlag", &ChallengeListDate::conditionFlag),
+                    F::field("payFlag", &ChallengeListDate::payFlag),
+                    F::field("googlePlayResult", &ChallengeListDate::googlePlayResult))
 
 }  // namespace sproutfall::scene::challenge::date

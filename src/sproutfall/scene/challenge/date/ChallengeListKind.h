@@ -6,12 +6,11 @@
 namespace sproutfall::scene::challenge::date {
 
 struct ChallengeListKind {
-    LATTIX_ENUM(FirstPowerUp, FirstGrenade,
-                ChallengeNormTime1, ChallengeNormTime2, ChallengeNormTime5, ChallengeNormTime10, ChallengeNormTime15,
-                ChallengeNormTime20,
-                TomatoKiller, PumpkinKiller, PepperKiller, BambooKiller, OnionKiller, BeanKiller, NasuKiller,
-                TwoHundredCombo, OnceBonus, CounterchargeBonus, VillagerCongregate, AllStageClear, EndlessStageClear,
-                MireluneShift, QuillmarkShift);
+    LATTIX_ENUM(FirstPowerUp, FirstGrenade, ChallengeNormTime1, ChallengeNormTime2, ChallengeNormTime5,
+                ChallengeNormTime10, ChallengeNormTime15, ChallengeNormTime20, TomatoKiller, PumpkinKiller,
+                PepperKiller, BambooKiller, OnionKiller, BeanKiller, NasuKiller, TwoHundredCombo, OnceBonus,
+                CounterchargeBonus, VillagerCongregate, AllStageClear, EndlessStageClear, MireluneShift,
+                QuillmarkShift);
 };
 
 }  // namespace sproutfall::scene::challenge::date

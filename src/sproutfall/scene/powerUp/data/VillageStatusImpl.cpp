@@ -29,7 +29,9 @@ VillageStatusImpl::VillageStatusImpl(int32_t playerPenetrationLevel_, int32_t pl
       villagerPlaced(std::move(villagerPlaced_)),
       currentLiter(currentLiter_) {}
 
-int32_t VillageStatusImpl::getVillagerTriggerRaiseCost() const { return C::VILLAGER_TRIGGER_COST * villagerTriggerLevel; }
+int32_t VillageStatusImpl::getVillagerTriggerRaiseCost() const {
+    return C::VILLAGER_TRIGGER_COST * villagerTriggerLevel;
+}
 int32_t VillageStatusImpl::getVillagerRangeRaiseCost() const { return C::VILLAGER_RANGE_COST * villagerRangeLevel; }
 int32_t VillageStatusImpl::getVillagerPowerRaiseCost() const { return C::VILLAGER_POWER_COST * villagerPowerLevel; }
 int32_t VillageStatusImpl::getVillagerPlacingCost() const { return C::VILLAGER_SET_COST * (placedCount() + 1); }
@@ -61,8 +63,7 @@ bool VillageStatusImpl::checkAvailability(const lattix::util::EnumValue& request
             return playerTargettingLevel < C::MAX_LEVEL && affordable(getPlayerTargettingRaiseCost());
         case PowerUpRequest::PlayerGranade:
             return playerGrenadeLevel < C::MAX_LEVEL && affordable(getPlayerGrenadeRaiseCost()) && playerGrenadeEnabled;
-        case PowerUpRequest::EnableGranade:
-            return !playerGrenadeEnabled && affordable(getPlayerGrenadeEnableCost());
+        case PowerUpRequest::EnableGranade: return !playerGrenadeEnabled && affordable(getPlayerGrenadeEnableCost());
         case PowerUpRequest::VillagerRange:
             return villagerRangeLevel < C::MAX_LEVEL && affordable(getVillagerRangeRaiseCost()) && anyPlaced;
         case PowerUpRequest::VillagerTrigger:
@@ -101,9 +102,7 @@ bool VillageStatusImpl::raise(int32_t& level, int32_t price) {
 bool VillageStatusImpl::raiseVillagerTrigger() { return raise(villagerTriggerLevel, getVillagerTriggerRaiseCost()); }
 bool VillageStatusImpl::raiseVillagerRange() { return raise(villagerRangeLevel, getVillagerRangeRaiseCost()); }
 bool VillageStatusImpl::raiseVillagerPower() { return raise(villagerPowerLevel, getVillagerPowerRaiseCost()); }
-bool VillageStatusImpl::raisePlayerTargetting() {
-    return raise(playerTargettingLevel, getPlayerTargettingRaiseCost());
-}
+bool VillageStatusImpl::raisePlayerTargetting() { return raise(playerTargettingLevel, getPlayerTargettingRaiseCost()); }
 bool VillageStatusImpl::raisePlayerPenetration() {
     return raise(playerPenetrationLevel, getPlayerPenetrationRaiseCost());
 }
@@ -139,14 +138,14 @@ bool VillageStatusImpl::addLiter(int32_t amount) {
 }
 
 LATTIX_RECORD_TABLE(VillageStatusImpl, lattix::util::serial::Record,
-    F::field("playerPenetrationLevel", &VillageStatusImpl::playerPenetrationLevel),
-    F::field("playerTargettingLevel", &VillageStatusImpl::playerTargettingLevel),
-    F::field("playerGrenadeLevel", &VillageStatusImpl::playerGrenadeLevel),
-    F::field("playerGrenadeEnabled", &VillageStatusImpl::playerGrenadeEnabled),
-    F::field("villagerRangeLevel", &VillageStatusImpl::villagerRangeLevel),
-    F::field("villagerTriggerLevel", &VillageStatusImpl::villagerTriggerLevel),
-    F::field("villagerPowerLevel", &VillageStatusImpl::villagerPowerLevel),
-    F::field("villagerPlaced", &VillageStatusImpl::villagerPlaced),
-    F::field("currentLiter", &VillageStatusImpl::currentLiter))
+                    F::field("playerPenetrationLevel", &VillageStatusImpl::playerPenetrationLevel),
+                    F::field("playerTargettingLevel", &VillageStatusImpl::playerTargettingLevel),
+                    F::field("playerGrenadeLevel", &VillageStatusImpl::playerGrenadeLevel),
+                    F::field("playerGrenadeEnabled", &VillageStatusImpl::playerGrenadeEnabled),
+                    F::field("villagerRangeLevel", &VillageStatusImpl::villagerRangeLevel),
+                    F::field("villagerTriggerLevel", &VillageStatusImpl::villagerTriggerLevel),
+                    F::field("villagerPowerLevel", &VillageStatusImpl::villagerPowerLevel),
+                    F::field("villagerPlaced", &VillageStatusImpl::villagerPlaced),
+                    F::field("currentLiter", &VillageStatusImpl::currentLiter))
 
 }  // namespace sproutfall::scene::powerUp::data

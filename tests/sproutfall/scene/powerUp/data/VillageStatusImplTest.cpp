@@ -23,7 +23,8 @@ TEST(VillageStatusImplTest, PricesFollowTheCurrentLevels) {
         int32_t perLevel;
     };
     const Case cases[] = {
-        {"penetration", &VillageStatusImpl::getPlayerPenetrationRaiseCost, &VillageStatusImpl::playerPenetrationLevel, 1000},
+        {"penetration", &VillageStatusImpl::getPlayerPenetrationRaiseCost, &VillageStatusImpl::playerPenetrationLevel,
+         1000},
         {"targeting", &VillageStatusImpl::getPlayerTargettingRaiseCost, &VillageStatusImpl::playerTargettingLevel, 600},
         {"grenade", &VillageStatusImpl::getPlayerGrenadeRaiseCost, &VillageStatusImpl::playerGrenadeLevel, 200},
         {"range", &VillageStatusImpl::getVillagerRangeRaiseCost, &VillageStatusImpl::villagerRangeLevel, 200},
@@ -64,9 +65,12 @@ TEST(VillageStatusImplTest, AvailabilityAndNoticeCounts) {
     const Case cases[] = {
         {"nothing with 0", withLiter(0), {}, 0},
         {"exactly 100 unlocks the grenade only", withLiter(100), {R::of(R::EnableGranade)}, 1},
-        {"400 places a villager on any post", withLiter(400),
-         {R::of(R::EnableGranade), R::setVillager(0), R::setVillager(1), R::setVillager(2), R::setVillager(3)}, 2},
-        {"a placed villager opens the villager raises", placedOnPost2,
+        {"400 places a villager on any post",
+         withLiter(400),
+         {R::of(R::EnableGranade), R::setVillager(0), R::setVillager(1), R::setVillager(2), R::setVillager(3)},
+         2},
+        {"a placed villager opens the villager raises",
+         placedOnPost2,
          {R::of(R::PlayerTargetting), R::of(R::EnableGranade), R::of(R::VillagerRange), R::of(R::VillagerTrigger),
           R::of(R::VillagerPower), R::setVillager(0), R::setVillager(1), R::setVillager(3)},
          6},
@@ -75,8 +79,8 @@ TEST(VillageStatusImplTest, AvailabilityAndNoticeCounts) {
     };
     const std::vector<lattix::util::EnumValue> all = {
         R::of(R::PlayerPenetration), R::of(R::PlayerTargetting), R::of(R::PlayerGranade), R::of(R::EnableGranade),
-        R::of(R::VillagerRange), R::of(R::VillagerTrigger), R::of(R::VillagerPower),
-        R::setVillager(0), R::setVillager(1), R::setVillager(2), R::setVillager(3)};
+        R::of(R::VillagerRange),     R::of(R::VillagerTrigger),  R::of(R::VillagerPower), R::setVillager(0),
+        R::setVillager(1),           R::setVillager(2),          R::setVillager(3)};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const auto& request : all) {
