@@ -3,9 +3,11 @@
 // into the recording view's list, so that one list shows the frame's order.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fakes/RecordingBattleView.h"
+#include "sproutfall/scene/battle/attack/AttackShape.h"
 #include "sproutfall/scene/battle/attack/Bullet.h"
 #include "sproutfall/scene/battle/attack/Explosion.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
@@ -29,6 +31,7 @@
 #include "sproutfall/scene/battle/ui/ShotButton.h"
 #include "sproutfall/scene/challenge/date/ChallengeListPeek2.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
+#include "sproutfall/util/SeKind.h"
 
 namespace fakes {
 
@@ -45,7 +48,11 @@ inline std::shared_ptr<battle::stage::EnemyPlan> plan(battle::enemy::EnemyClassK
 
 class ProbeAttackArea : public battle::attack::AttackArea, public ProbeMark {
 public:
-    ProbeAttackArea(RecordingBattleView* v, std::string n) : ProbeMark{v, std::move(n)} {}
+    ProbeAttackArea(RecordingBattleView* v, std::string n)
+        : AttackArea(battle::attack::AttackShape::circle(0), battle::attack::AttackDisplayKind::NormalExplosion,
+                     sproutfall::util::SeKind::of(sproutfall::util::SeKind::None), 0, 0, 0, 0, std::nullopt,
+                     std::nullopt, false, false, false),
+          ProbeMark{v, std::move(n)} {}
     void lifeCountDecrement() override { mark("lifeCountDecrement"); }
 };
 

@@ -6,17 +6,22 @@
 
 #include "sproutfall/scene/battle/Entity.h"
 #include "sproutfall/scene/battle/attack/AttackArea.h"
+#include "sproutfall/scene/battle/attack/AttackShape.h"
 #include "sproutfall/scene/battle/attack/BulletForExplosionKind.h"
 #include "sproutfall/scene/battle/attack/BulletPhase.h"
 #include "sproutfall/scene/battle/attack/BulletSetup.h"
 #include "sproutfall/scene/battle/attack/BulletViewPeek.h"
+#include "sproutfall/util/SeKind.h"
 
 namespace sproutfall::scene::battle::attack {
 
 class Bullet : public Entity, public BulletViewPeek {
 public:
     explicit Bullet(std::shared_ptr<BulletSetup> setup_)
-        : setup(std::move(setup_)), attackArea(std::make_shared<AttackArea>()) {}
+        : setup(std::move(setup_)),
+          attackArea(std::make_shared<AttackArea>(AttackShape::circle(0), AttackDisplayKind::NormalExplosion,
+                                                  util::SeKind::of(util::SeKind::None), 0, 0, 0, 0, std::nullopt,
+                                                  std::nullopt, false, false, false)) {}
 
     const platform::geom::Point& getPoint() const override { return point; }
     virtual void move() {}
