@@ -1,6 +1,7 @@
 // Cost of one battle frame with its lists loaded, against the recording battle view, with the
-// heap allocations the frame makes (a counting allocator). The entity classes of the enemies,
-// attacks and effects are still bare, so this measures the frame's own walks over loaded lists.
+// heap allocations the frame makes (a counting allocator). The entity classes of the enemies and
+// effects are still bare, so this measures the frame's own walks over loaded lists, with bullets
+// in flight and explosions playing their clips.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -98,10 +99,19 @@ public:
         auto plan = std::make_shared<stage::EnemyPlan>(enemy::EnemyClassKind::Tomato, 1, 240, 200, 240, 200, false);
         for (int i = 0; i < walkers; ++i) put(scene->enemyList, std::make_shared<enemy::EnemyTomato>(plan));
         for (int i = 0; i < subEnemies; ++i) put(scene->subEnemyList, std::make_shared<enemy::SubEnemy>());
+        // Arrows that never run out, and blasts that linger for good after their one live frame,
+        // so that the lists stay loaded.
+        auto arrow = std::make_shared<attack::BulletSetup>();
+        arrow->displayKind = attack::BulletDisplayKind::Arrow;
+        arrow->range = 1e9;
         for (int i = 0; i < bullets; ++i)
-            scene->createBullet(std::make_shared<attack::Bullet>(std::make_shared<attack::BulletSetup>()));
+            scene->createBullet(std::make_shared<attack::Bullet>(arrow, platform::geom::Point{240, 300}, 0));
+        auto blast = std::make_shared<attack::ExplosionSetup>();
+        blast->r = 50;
+        blast->lifeMax = 0;
+        blast->disappearCountMax = 1 << 30;
         for (int i = 0; i < explosions; ++i)
-            scene->createExplosion(std::make_shared<attack::Explosion>(std::make_shared<attack::ExplosionSetup>()));
+            scene->createExplosion(std::make_shared<attack::Explosion>(blast, platform::geom::Point{240, 300}));
         for (int i = 0; i < effects; ++i) scene->createEffectObject(std::make_shared<effect::EffectObject>());
         for (int i = 0; i < parts; ++i)
             put(scene->enemyPartList,

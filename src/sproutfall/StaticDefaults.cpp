@@ -7,6 +7,8 @@
 // Sproutfall::setStaticDefaults instead.
 
 #include "sproutfall/scene/battle/BattleScene.h"
+#include "sproutfall/scene/battle/attack/BulletFactory.h"
+#include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/util/BattleConstant.h"
 
 namespace sproutfall {
@@ -35,5 +37,16 @@ const double util::BattleConstant::BUMPER_H = 300;
 const double util::BattleConstant::SHOT_BUTTON_R = 45;
 
 const double scene::battle::BattleScene::PRIORITY_SUB_ENEMY_Y = kAggerY - 200;
+
+const double scene::battle::attack::BulletFactory::VILLAGER_INCIPIENCE_RANGE = 187;
+const double scene::battle::attack::BulletFactory::VILLAGER_RANGE = 63;
+const int32_t scene::battle::attack::BulletFactory::VILLAGER_INCIPIENCE_POWER = 275;
+const int32_t scene::battle::attack::BulletFactory::VILLAGER_POWER = 125;
+const double scene::battle::attack::BulletFactory::GRENADE_INCIPIENCE_SPEED = 10;
+const double scene::battle::attack::BulletFactory::PLAYER_GRENADE_LEVEL_SPEED = 3;
+const double scene::battle::attack::BulletFactory::GRENADE_INCIPIENCE_RANGE = 120;
+const double scene::battle::attack::BulletFactory::PLAYER_GRENADE_LEVEL_RANGE = 20;
+const double scene::battle::attack::ExplosionFactory::GRENADE_INCIPIENCE_HIT_R = 100;
+const double scene::battle::attack::ExplosionFactory::PLAYER_GRENADE_LEVEL_HIT_R = 8;
 
 }  // namespace sproutfall

@@ -58,9 +58,16 @@ public:
 
 class ProbeBullet : public battle::attack::Bullet, public ProbeMark {
 public:
-    ProbeBullet(RecordingBattleView* v, std::string n)
-        : Bullet(std::make_shared<battle::attack::BulletSetup>()), ProbeMark{v, n} {
-        attackArea = std::make_shared<ProbeAttackArea>(v, n + ".area");
+    ProbeBullet(RecordingBattleView* v, std::string n) : Bullet(arrow(), {0, 0}, 0), ProbeMark{v, n} {
+        // After the bullet's own set-up, which makes its area.
+        gear.runHandlerList().add([this, v, n] { attackArea = std::make_shared<ProbeAttackArea>(v, n + ".area"); },
+                                  LATTIX_POS);
+    }
+    // A look without a muzzle flash, so that the probe queues no effect.
+    static std::shared_ptr<battle::attack::BulletSetup> arrow() {
+        auto setup = std::make_shared<battle::attack::BulletSetup>();
+        setup->displayKind = battle::attack::BulletDisplayKind::Arrow;
+        return setup;
     }
     void move() override { mark("move"); }
     void checkHitRemove() override { mark("checkHitRemove"); }
@@ -76,8 +83,10 @@ public:
 class ProbeExplosion : public battle::attack::Explosion, public ProbeMark {
 public:
     ProbeExplosion(RecordingBattleView* v, std::string n)
-        : Explosion(std::make_shared<battle::attack::ExplosionSetup>()), ProbeMark{v, n} {
-        attackArea = std::make_shared<ProbeAttackArea>(v, n + ".area");
+        : Explosion(std::make_shared<battle::attack::ExplosionSetup>(), {0, 0}), ProbeMark{v, n} {
+        // After the explosion's own set-up, which makes its area.
+        gear.runHandlerList().add([this, v, n] { attackArea = std::make_shared<ProbeAttackArea>(v, n + ".area"); },
+                                  LATTIX_POS);
     }
     void move() override { mark("move"); }
     void checkHitRemove() override { mark("checkHitRemove"); }

@@ -595,8 +595,11 @@ void BattleScene::createExplosion(const std::shared_ptr<Explosion>& explosion) {
     explosionList.set(explosion);
 }
 
-// Comes with the explosions: the grenade's stun blast where it ends.
-void BattleScene::createBulletForExplosion(const Point&, attack::BulletForExplosionKind::Index) {}
+void BattleScene::createBulletForExplosion(const Point& point, attack::BulletForExplosionKind::Index kind) {
+    auto explosion = explosionFactory->createBulletForExplosion(Point{point}, kind);
+    createExplosion(explosion);
+    screenShakesComparison(explosion->getR() * 0.2);
+}
 
 std::shared_ptr<enemy::Enemy> BattleScene::addEnemy(const std::shared_ptr<enemy::Enemy>& enemy) {
     gear.addChild(enemy, LATTIX_POS);
