@@ -212,7 +212,7 @@ private:
 
 class ProbeLineOfFire : public battle::attack::LineOfFire, public ProbeMark {
 public:
-    ProbeLineOfFire(RecordingBattleView* v, std::string n) : LineOfFire(nullptr, false), ProbeMark{v, std::move(n)} {}
+    ProbeLineOfFire(RecordingBattleView* v, std::string n) : LineOfFire(nullptr, true), ProbeMark{v, std::move(n)} {}
     void update(const platform::geom::Point&, bool, battle::system::GameOverKind::Index kind, bool) override {
         mark("update(" + battle::system::GameOverKind::of(kind).name() + ")");
     }
