@@ -81,8 +81,8 @@ TEST_F(BattleSceneTest, SetUpPublishesItselfAndItsViewAndMakesEverythingInOrder)
     ASSERT_TRUE(scene->towerList[0] && scene->towerList[2]);
     EXPECT_EQ(scene->towerList[2]->slot, 2);
     EXPECT_FALSE(scene->towerList[1] || scene->towerList[3]);
-    EXPECT_TRUE(scene->towerList[0]->viewOrder && scene->player->viewOrder && scene->flickAttack->viewOrder &&
-                scene->timeCount->viewOrder);
+    EXPECT_TRUE(scene->towerList[0]->viewOrder && scene->player->viewOrder &&
+                scene->flickAttack->flickAttackViewOrder && scene->timeCount->viewOrder);
     EXPECT_EQ(scene->flickAttack->flickAttackPossession, 1);
 
     // Every entity below the scene finds the context and the view by their keys.
