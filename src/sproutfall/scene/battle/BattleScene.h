@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "sproutfall/context/LoopVecterTurn.h"
@@ -13,6 +14,7 @@
 #include "sproutfall/scene/battle/BattleSceneParent.h"
 #include "sproutfall/scene/battle/attack/AttackArea.h"
 #include "sproutfall/scene/battle/attack/BulletForExplosionKind.h"
+#include "sproutfall/scene/battle/attack/FlickAttackKind.h"
 #include "sproutfall/scene/battle/stage/EnemyPlan.h"
 
 namespace platform::random {
@@ -90,14 +92,23 @@ public:
     bool lowQualityStage() const;
     void inputLowQuality() override;
 
-    // Touches, pause, quit and share.
+    // Touches, pause, quit and share. Touches are ignored while paused and during a cut-in; a
+    // drag also during the start animation, where a release only lets go of the touch.
     void inputMouseDown(const platform::geom::Point& point) override;
     void inputMouseDrag(const platform::geom::Point& point) override;
     void inputMouseUp() override;
+    // The rifle shot of a release: one draw, uniform inside the cone, only while the cone shows.
+    void inputMouseUp_shot();
+    // The grenade throw of a release that the flick took, at the flick's angle.
+    void inputMouseUp_flick(double angle);
     void battlePause() override;
     void battleResume() override;
     void battleQuitGame() override;
     void pauseShare() override;
+    // What the pause share says of a stage: its number and name, the game's page, the hashtags.
+    static std::string pauseShareMessage(const lattix::util::EnumValue& stage);
+    // Quitting leads here.
+    static constexpr const char* STAGE_SELECT_SCENE = "sproutfall.scene.stageSelect.StageSelectScene";
 
     void callGameOver(system::GameOverKind::Index kind) override;
     void passChangeFormation(const std::shared_ptr<enemy::Boss>& boss) override;
@@ -193,6 +204,11 @@ public:
     context::LoopVector<enemy::Boss> bossList;
     context::LoopVector<effect::EnemyPart> enemyPartList;
     context::LoopVector<effect::EnemyBlood> enemyBloodList;
+
+protected:
+    // The two bullets of a release, made by the bullet factory.
+    virtual std::shared_ptr<attack::Bullet> makePlayerBullet(double angle);
+    virtual std::shared_ptr<attack::Bullet> makeFlickBullet(double angle, attack::FlickAttackKind::Index kind);
 
 private:
     // The frame's steps that have more than a line; false from the spawn step ends the update.
