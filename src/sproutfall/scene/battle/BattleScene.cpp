@@ -16,7 +16,6 @@
 #include "sproutfall/save/SaveDataVersion3.h"
 #include "sproutfall/scene/SceneRegistry.h"
 #include "sproutfall/scene/battle/BattleSceneViewOrder.h"
-#include "sproutfall/scene/battle/_BattleScene/ReleaseBullets.h"
 #include "sproutfall/scene/battle/attack/Bullet.h"
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/Explosion.h"
@@ -567,12 +566,10 @@ void BattleScene::inputMouseUp_flick(double angle) {
     challengeListPeek->setNumber(ChallengeNumberKind2::of(ChallengeNumberKind2::FirstGrenadeFlag), 0);
 }
 
-std::shared_ptr<Bullet> BattleScene::makePlayerBullet(double angle) {
-    return _BattleScene::ReleaseBullets::playerBullet(*bulletFactory, angle);
-}
+std::shared_ptr<Bullet> BattleScene::makePlayerBullet(double angle) { return bulletFactory->createPlayerBullet(angle); }
 
 std::shared_ptr<Bullet> BattleScene::makeFlickBullet(double angle, attack::FlickAttackKind::Index kind) {
-    return _BattleScene::ReleaseBullets::flickBullet(*bulletFactory, angle, kind);
+    return bulletFactory->createFlickBullet(angle, kind);
 }
 
 void BattleScene::battlePause() {

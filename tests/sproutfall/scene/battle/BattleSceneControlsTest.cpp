@@ -209,7 +209,8 @@ TEST_F(BattleSceneControlsTest, AnUpwardFlickFromThePlayerThrowsTheGrenadeOnceAn
     EXPECT_TRUE(scene_->lineOfFire->playerBulletReloadState) << "closed without a reload";
     EXPECT_TRUE(scene_->player->flickAttackFlag);
     EXPECT_EQ(scene_->flickAttack->flickAttackPossession, 0);
-    EXPECT_THAT(view().trace(), ElementsAre("callGrenadeIconVisible([object FlickAttack], false)"));
+    EXPECT_THAT(view().trace(),
+                ElementsAre("addBullet(grenade)", "callGrenadeIconVisible([object FlickAttack], false)"));
     EXPECT_TRUE(save().challengeList->firstGrenadeFlag);
 
     // The one grenade is gone: the same flick now fires the rifle if the cone shows.

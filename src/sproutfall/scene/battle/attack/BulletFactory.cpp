@@ -79,9 +79,9 @@ std::shared_ptr<Bullet> BulletFactory::createPlayerBullet(double angle) {
     return build(BattleConstant::PLAYER_POINT);
 }
 
-std::shared_ptr<Bullet> BulletFactory::createFlickBullet(double angle, int kind) {
-    // FlickAttackKind has the one value StunGrenade, index 0.
-    if (kind != 0) throw std::runtime_error("ここにくるはずのないenum" + std::to_string(kind));
+std::shared_ptr<Bullet> BulletFactory::createFlickBullet(double angle, FlickAttackKind::Index kind) {
+    if (kind != FlickAttackKind::StunGrenade)
+        throw std::runtime_error("ここにくるはずのないenum" + std::to_string(int(kind)));
     working.displayKind = BulletDisplayKind::StunGrenade;
     working.seKind = SeKind::of(SeKind::Grenade01);
     working.hitSeKind = SeKind::of(SeKind::None);

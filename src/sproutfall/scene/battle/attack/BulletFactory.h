@@ -8,6 +8,7 @@
 #include "platform/geom/Point.h"
 #include "sproutfall/scene/battle/attack/Bullet.h"
 #include "sproutfall/scene/battle/attack/BulletSetup.h"
+#include "sproutfall/scene/battle/attack/FlickAttackKind.h"
 #include "sproutfall/scene/battle/tower/TowerKind.h"
 #include "sproutfall/scene/powerUp/data/VillageStateusPeek.h"
 
@@ -35,9 +36,8 @@ public:
                                               tower::TowerKind::Index kind);
     // The rifle shot from the player: it strikes along the whole field in its one hit pass.
     std::shared_ptr<Bullet> createPlayerBullet(double angle);
-    // The stun grenade from the player. The kind is a FlickAttackKind; StunGrenade (0) is the
-    // only one.
-    std::shared_ptr<Bullet> createFlickBullet(double angle, int kind);
+    // The stun grenade from the player (StunGrenade is the only kind).
+    std::shared_ptr<Bullet> createFlickBullet(double angle, FlickAttackKind::Index kind);
 
     std::shared_ptr<powerUp::data::VillageStateusPeek> villageStatus;
     bool tutorialFlag;

@@ -16,6 +16,7 @@
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/ExplosionClipweaveView.h"
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
+#include "sproutfall/scene/battle/attack/FlickAttackKind.h"
 #include "sproutfall/scene/powerUp/data/VillageStatusImpl.h"
 
 namespace {
@@ -88,7 +89,8 @@ TEST_F(AttackViews, AnArrowFliesOnItsFirstFrameRotatedToItsLineAndGoesBackToItsP
 }
 
 TEST_F(AttackViews, AGrenadeTurnsOnALoopOfItsOwnOneFrameADraw) {
-    auto view = showBullet(bullets.createFlickBullet(-1.5, 0)->setup);
+    auto view = showBullet(
+        bullets.createFlickBullet(-1.5, sproutfall::scene::battle::attack::FlickAttackKind::StunGrenade)->setup);
     auto grenade = shown();
     ASSERT_TRUE(grenade);
     EXPECT_EQ(grenade->key(), Resolver::Grenede);

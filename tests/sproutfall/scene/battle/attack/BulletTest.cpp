@@ -14,6 +14,7 @@
 #include "sproutfall/scene/battle/attack/Bullet.h"
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/Explosion.h"
+#include "sproutfall/scene/battle/attack/FlickAttackKind.h"
 #include "sproutfall/scene/battle/effect/DirectionEffect.h"
 #include "sproutfall/scene/powerUp/data/VillageStatusImpl.h"
 
@@ -68,10 +69,10 @@ TEST(BulletFactory, TheThreeRecipesByUpgradeLevel) {
     EXPECT_EQ(
         recipe(*tutorial.createPlayerBullet(-1)),
         "Laser Rifle01/Hit02 v0 line800x2 range800 kb20 bind0 turn0.8 back0 pen1 life0 wait0 offset800 bombs line");
-    EXPECT_EQ(recipe(*low.createFlickBullet(-1, 0)),
+    EXPECT_EQ(recipe(*low.createFlickBullet(-1, sproutfall::scene::battle::attack::FlickAttackKind::StunGrenade)),
               "StunGrenade Grenade01/None v13 line40x20 range140 kb0 bind900 turn0.8 back0.5 pen1 life- wait0 offset40 "
               "line walls +StunGrenade");
-    EXPECT_EQ(recipe(*high.createFlickBullet(-1, 0)),
+    EXPECT_EQ(recipe(*high.createFlickBullet(-1, sproutfall::scene::battle::attack::FlickAttackKind::StunGrenade)),
               "StunGrenade Grenade01/None v25 line40x20 range220 kb0 bind900 turn0.8 back0.5 pen1 life- wait0 offset40 "
               "line walls +StunGrenade");
 }
@@ -83,7 +84,7 @@ TEST(BulletFactory, EachBulletHasItsOwnRecipeAndStartsFromItsShooter) {
     post.x = 0;
     EXPECT_EQ(arrow->point, (Point{330, 600}));
     auto shot = factory.createPlayerBullet(-1.2);
-    auto grenade = factory.createFlickBullet(-1.4, 0);
+    auto grenade = factory.createFlickBullet(-1.4, sproutfall::scene::battle::attack::FlickAttackKind::StunGrenade);
     EXPECT_EQ(shot->point, (Point{240, 600}));
     EXPECT_EQ(grenade->point, (Point{240, 600}));
     EXPECT_NE(shot->setup, grenade->setup);
@@ -91,7 +92,9 @@ TEST(BulletFactory, EachBulletHasItsOwnRecipeAndStartsFromItsShooter) {
     EXPECT_EQ(attack::AttackShape::lineOf(arrow->setup->shape)->angle, -2);
     EXPECT_DOUBLE_EQ(shot->setup->cos, std::cos(-1.2));
     EXPECT_DOUBLE_EQ(shot->setup->sin, std::sin(-1.2));
-    EXPECT_THROW(factory.createFlickBullet(-1, 1), std::runtime_error);
+    EXPECT_THROW(
+        factory.createFlickBullet(-1, static_cast<sproutfall::scene::battle::attack::FlickAttackKind::Index>(1)),
+        std::runtime_error);
 }
 
 class BulletTest : public fakes::BattleFixture {
@@ -186,7 +189,8 @@ TEST_F(BulletTest, OnlyABulletThatStopsAtTheWallsRunsOutThere) {
 }
 
 TEST_F(BulletTest, AGrenadeLeavesItsStunBlastWhereItIsRemoved) {
-    auto grenade = fire(scene->bulletFactory->createFlickBullet(-pi / 2, 0));
+    auto grenade = fire(scene->bulletFactory->createFlickBullet(
+        -pi / 2, sproutfall::scene::battle::attack::FlickAttackKind::StunGrenade));
     EXPECT_TRUE(played("Grenade01Se"));
     EXPECT_TRUE(scene->effectKeepList.empty());
     // 13 units a frame over 140: the 11th step reaches 143.
@@ -207,7 +211,8 @@ TEST_F(BulletTest, AGrenadeLeavesItsStunBlastWhereItIsRemoved) {
 TEST_F(BulletTest, AGrenadeThrownAtAWallEndsThere) {
     // Nearly flat to the left at 25 a frame: past x 20 after 8 steps, short of its range of 220.
     scene->bulletFactory = std::make_shared<BulletFactory>(levels(5), false);
-    auto grenade = fire(scene->bulletFactory->createFlickBullet(-pi + 0.1, 0));
+    auto grenade = fire(scene->bulletFactory->createFlickBullet(
+        -pi + 0.1, sproutfall::scene::battle::attack::FlickAttackKind::StunGrenade));
     EXPECT_EQ(framesToRemoval(grenade), 8);
     EXPECT_LE(grenade->point.x, 20);
     EXPECT_LT(grenade->distance, grenade->setup->range);

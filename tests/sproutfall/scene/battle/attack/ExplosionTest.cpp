@@ -15,6 +15,7 @@
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/Explosion.h"
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
+#include "sproutfall/scene/battle/attack/FlickAttackKind.h"
 #include "sproutfall/scene/battle/enemy/EnemyBomb.h"
 #include "sproutfall/scene/powerUp/data/VillageStatusImpl.h"
 
@@ -131,7 +132,8 @@ TEST_F(ExplosionTest, ABombBlastStrikesInTheFrameAfterItIsMadeAndIsRemovedThirty
 }
 
 TEST_F(ExplosionTest, AStunBlastMadeWhereAGrenadeEndsLivesTheSameWay) {
-    auto grenade = scene->bulletFactory->createFlickBullet(-std::numbers::pi / 2, 0);
+    auto grenade = scene->bulletFactory->createFlickBullet(
+        -std::numbers::pi / 2, sproutfall::scene::battle::attack::FlickAttackKind::StunGrenade);
     scene->createBullet(grenade);
     while (grenade->gear.parent()) frames(1);  // F: the grenade is removed in the ends step
     auto blast = onlyExplosion();
