@@ -6,9 +6,12 @@
 // Values that depend on the run (the build profile, the version) are set by
 // Sproutfall::setStaticDefaults instead.
 
+#include <numbers>
+
 #include "sproutfall/scene/battle/BattleScene.h"
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
+#include "sproutfall/scene/battle/attack/FlickAttack.h"
 #include "sproutfall/util/BattleConstant.h"
 
 namespace sproutfall {
@@ -48,5 +51,20 @@ const double scene::battle::attack::BulletFactory::GRENADE_INCIPIENCE_RANGE = 12
 const double scene::battle::attack::BulletFactory::PLAYER_GRENADE_LEVEL_RANGE = 20;
 const double scene::battle::attack::ExplosionFactory::GRENADE_INCIPIENCE_HIT_R = 100;
 const double scene::battle::attack::ExplosionFactory::PLAYER_GRENADE_LEVEL_HIT_R = 8;
+
+namespace {
+constexpr double kStartAreaR = 80, kStartAreaDown = 40, kFlickLength = 20, kFlickMarginDegree = 10;
+}  // namespace
+const double scene::battle::attack::FlickAttack::START_AREA_R = kStartAreaR;
+const double scene::battle::attack::FlickAttack::START_AREA_R2 = kStartAreaR * kStartAreaR;
+const double scene::battle::attack::FlickAttack::START_AREA_DOWN = kStartAreaDown;
+const double scene::battle::attack::FlickAttack::START_AREA_DOWN_RATE = kStartAreaR / kStartAreaDown;
+const double scene::battle::attack::FlickAttack::FLICK_LENGTH = kFlickLength;
+const double scene::battle::attack::FlickAttack::FLICK_LENGTH2 = kFlickLength * kFlickLength;
+const double scene::battle::attack::FlickAttack::FLICK_ANGLE_MARGEN_DEGREE = kFlickMarginDegree;
+const double scene::battle::attack::FlickAttack::FLICK_ANGLE_MARGEN_MIN =
+    (-180 + kFlickMarginDegree) * std::numbers::pi / 180;
+const double scene::battle::attack::FlickAttack::FLICK_ANGLE_MARGEN_MAX = -kFlickMarginDegree * std::numbers::pi / 180;
+const double scene::battle::attack::FlickAttack::MOUSE_UP_MIN_Y = -10;
 
 }  // namespace sproutfall

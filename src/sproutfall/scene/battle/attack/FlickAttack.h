@@ -21,19 +21,19 @@ class FlickAttack : public lattix::core::GearHolderImpl, public FlickAttackPeek 
 public:
     // The start zone: closer than START_AREA_R to the player point, distances below the player
     // line counted START_AREA_DOWN_RATE times (so 40 deep), above it not at all.
-    static constexpr double START_AREA_R = 80;
-    static constexpr double START_AREA_R2 = START_AREA_R * START_AREA_R;
-    static constexpr double START_AREA_DOWN = 40;
-    static constexpr double START_AREA_DOWN_RATE = START_AREA_R / START_AREA_DOWN;
+    static const double START_AREA_R;
+    static const double START_AREA_R2;
+    static const double START_AREA_DOWN;
+    static const double START_AREA_DOWN_RATE;
     // A flick is at least this long.
-    static constexpr double FLICK_LENGTH = 20;
-    static constexpr double FLICK_LENGTH2 = FLICK_LENGTH * FLICK_LENGTH;
+    static const double FLICK_LENGTH;
+    static const double FLICK_LENGTH2;
     // A flick rises at least this many degrees from either horizontal.
-    static constexpr double FLICK_ANGLE_MARGEN_DEGREE = 10;
-    static constexpr double FLICK_ANGLE_MARGEN_MIN = (-180 + FLICK_ANGLE_MARGEN_DEGREE) * std::numbers::pi / 180;
-    static constexpr double FLICK_ANGLE_MARGEN_MAX = -FLICK_ANGLE_MARGEN_DEGREE * std::numbers::pi / 180;
+    static const double FLICK_ANGLE_MARGEN_DEGREE;
+    static const double FLICK_ANGLE_MARGEN_MIN;
+    static const double FLICK_ANGLE_MARGEN_MAX;
     // A release ends at least this far above the player line (y grows downwards).
-    static constexpr double MOUSE_UP_MIN_Y = -10;
+    static const double MOUSE_UP_MIN_Y;
     // A hold is dropped after this many updates.
     static constexpr int32_t DOWN_COUNT_MAX = 90;
 
