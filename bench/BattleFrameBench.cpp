@@ -126,7 +126,8 @@ public:
             put(scene->enemyBlockList, std::make_shared<enemy::EnemyBlock>(plan));
         for (int i = 0; i < BattleScene::BOSS_MAX_NUM; ++i) put(scene->bossList, std::make_shared<enemy::Boss>());
         for (int i = 0; i < BattleScene::COMBO_EFFECT_MAX_NUM; ++i)
-            scene->createComboEffectObject(std::make_shared<effect::ComboEffect>());
+            scene->createComboEffectObject(
+                std::make_shared<effect::ComboEffect>(effect::ComboEffectKind::Number, platform::geom::Point{}, "1"));
         for (int i = 0; i < BattleScene::TAP_EFFECT_MAX_NUM; ++i)
             scene->createTapEffectObject(std::make_shared<effect::TapEffect>(platform::geom::Point{240, 700}));
         for (int i = 0; i < BattleScene::ENEMY_BLOOD_MAX_NUM; ++i)

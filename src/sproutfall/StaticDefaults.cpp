@@ -12,6 +12,7 @@
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
+#include "sproutfall/scene/battle/system/Combo.h"
 #include "sproutfall/util/BattleConstant.h"
 
 namespace sproutfall {
@@ -66,5 +67,6 @@ const double scene::battle::attack::FlickAttack::FLICK_ANGLE_MARGEN_MIN =
     (-180 + kFlickMarginDegree) * std::numbers::pi / 180;
 const double scene::battle::attack::FlickAttack::FLICK_ANGLE_MARGEN_MAX = -kFlickMarginDegree * std::numbers::pi / 180;
 const double scene::battle::attack::FlickAttack::MOUSE_UP_MIN_Y = -10;
+const platform::geom::Point scene::battle::system::Combo::NUMBER_EFFECT_DISPLACE = {0, -36};
 
 }  // namespace sproutfall
