@@ -13,6 +13,7 @@
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
 #include "sproutfall/scene/battle/system/Combo.h"
+#include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
 #include "sproutfall/util/BattleConstant.h"
 
 namespace sproutfall {
@@ -22,6 +23,7 @@ namespace {
 // code runs.
 constexpr double kPlayerY = 600;
 constexpr double kAggerY = 550;
+constexpr platform::geom::Point kTimeCountPoint = {6, 98};
 }  // namespace
 
 const double util::BattleConstant::STAGE_W = 480;
@@ -68,5 +70,7 @@ const double scene::battle::attack::FlickAttack::FLICK_ANGLE_MARGEN_MIN =
 const double scene::battle::attack::FlickAttack::FLICK_ANGLE_MARGEN_MAX = -kFlickMarginDegree * std::numbers::pi / 180;
 const double scene::battle::attack::FlickAttack::MOUSE_UP_MIN_Y = -10;
 const platform::geom::Point scene::battle::system::Combo::NUMBER_EFFECT_DISPLACE = {0, -36};
+const platform::geom::Point scene::battle::system::TimeCountClipweaveView::POINT = kTimeCountPoint;
+const double scene::battle::system::TimeCountClipweaveView::TIME_DISPLAY_X = 70 + kTimeCountPoint.x;
 
 }  // namespace sproutfall
