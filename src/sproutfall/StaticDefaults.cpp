@@ -14,6 +14,7 @@
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
 #include "sproutfall/scene/battle/system/Combo.h"
 #include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
+#include "sproutfall/scene/battle/tower/Tower.h"
 #include "sproutfall/util/BattleConstant.h"
 
 namespace sproutfall {
@@ -72,5 +73,7 @@ const double scene::battle::attack::FlickAttack::MOUSE_UP_MIN_Y = -10;
 const platform::geom::Point scene::battle::system::Combo::NUMBER_EFFECT_DISPLACE = {0, -36};
 const platform::geom::Point scene::battle::system::TimeCountClipweaveView::POINT = kTimeCountPoint;
 const double scene::battle::system::TimeCountClipweaveView::TIME_DISPLAY_X = 70 + kTimeCountPoint.x;
+const double scene::battle::tower::Tower::VILLAGER_INCIPIENCE_RANGE = 175;
+const double scene::battle::tower::Tower::VILLAGER_RANGE = 25;
 
 }  // namespace sproutfall

@@ -30,6 +30,7 @@
 #include "sproutfall/scene/battle/ui/BossGauge.h"
 #include "sproutfall/scene/battle/ui/ShotButton.h"
 #include "sproutfall/scene/challenge/date/ChallengeListPeek2.h"
+#include "sproutfall/scene/powerUp/data/VillageStatusImpl.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
 #include "sproutfall/util/SeKind.h"
 
@@ -246,7 +247,9 @@ public:
 class ProbeTower : public battle::tower::Tower, public ProbeMark {
 public:
     ProbeTower(RecordingBattleView* v, std::string n, int32_t slot_)
-        : Tower(battle::tower::TowerKind::LightBowgun, slot_, nullptr), ProbeMark{v, std::move(n)} {}
+        : Tower(battle::tower::TowerKind::LightBowgun, slot_,
+                std::make_shared<sproutfall::scene::powerUp::data::VillageStatusImpl>()),
+          ProbeMark{v, std::move(n)} {}
     void update() override { mark("update"); }
 };
 

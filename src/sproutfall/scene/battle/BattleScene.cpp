@@ -1,5 +1,6 @@
 #include "sproutfall/scene/battle/BattleScene.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "lattix/core/GearDiffuseTool.h"
@@ -61,6 +62,7 @@
 #include "sproutfall/scene/powerUp/data/VillageStatusImpl.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
 #include "sproutfall/util/BattleConstant.h"
+#include "sproutfall/util/MathS.h"
 #include "sproutfall/util/SeKind.h"
 #include "sproutfall/util/SoundManager.h"
 
@@ -657,8 +659,52 @@ void BattleScene::addTowerView(const std::shared_ptr<tower::Tower>& post) {
     post->setViewOrder(viewSceneOrder->addTower(post, post));
 }
 
-// Comes with the villager posts: choosing a target, the aim jitter and the firing rule.
-void BattleScene::checkTowerR(const std::shared_ptr<tower::Tower>&) {}
+namespace {
+// The post's arrow, from the bullet factory once it builds one.
+template <typename Factory>
+std::shared_ptr<Bullet> towerBullet(Factory& factory, double angle, const Point& point, tower::TowerKind::Index kind) {
+    if constexpr (requires { factory.createTowerBullet(angle, point, kind); })
+        return factory.createTowerBullet(angle, point, kind);
+    else
+        return nullptr;
+}
+}  // namespace
+
+void BattleScene::checkTowerR(const std::shared_ptr<tower::Tower>& post) {
+    using tower::TowerStateKind;
+    if (post->stateKind == TowerStateKind::Shot) return;
+    if (post->stateKind == TowerStateKind::ShotReady) {
+        if (post->count >= post->shotTime) return;
+        // A full bullet list leaves the arrow out; the post has shot all the same.
+        const Point from = post->point;
+        if (auto bolt = towerBullet(*bulletFactory, post->angle, from, post->towerKind)) createBullet(bolt);
+        post->getState(TowerStateKind::Shot);
+        return;
+    }
+
+    towerCandidateList.clear();
+    enemyList.loop([this, &post](const std::shared_ptr<enemy::Enemy>& enemy) {
+        if (enemy->checkTowerValidStatus() &&
+            util::MathS::toHitTestCircle(enemy->getHitAreaPoint(), post->point, enemy->hitR, post->towerR))
+            towerCandidateList.push_back(enemy);
+    });
+    if (towerCandidateList.empty()) return;
+    Point aim = enemyHitSearchTop(towerCandidateList)->getHitAreaPoint();
+    towerCandidateList.clear();
+    aim.x += 10 * (2 * mersenne->nextReal() - 1);
+    aim.y += 10 * (2 * mersenne->nextReal() - 1);
+    post->getAngle(std::atan2(aim.y - util::BattleConstant::PLAYER_POINT.y, aim.x - post->point.x));
+    post->getState(TowerStateKind::ShotReady);
+    post->reloadMax();
+}
+
+std::shared_ptr<enemy::Enemy> BattleScene::enemyHitSearchTop(
+    const std::vector<std::shared_ptr<enemy::Enemy>>& enemies) {
+    std::shared_ptr<enemy::Enemy> top = enemies.front();
+    for (const auto& enemy : enemies)
+        if (enemy->point.y > top->point.y) top = enemy;
+    return top;
+}
 
 void BattleScene::createEffectObject(const std::shared_ptr<EffectObject>& effect) {
     if (effectList.checkLengthOver()) return;

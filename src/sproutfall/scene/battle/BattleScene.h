@@ -120,7 +120,11 @@ public:
     void a1(const std::shared_ptr<attack::AttackArea>& attack);
     void a2(const std::shared_ptr<attack::AttackArea>& attack);
     void addTowerView(const std::shared_ptr<tower::Tower>& tower);
+    // The post targeting: an idle post takes aim at the enemy in its range nearest the village,
+    // a post that has taken aim fires when its count has fallen below its shot time.
     void checkTowerR(const std::shared_ptr<tower::Tower>& tower);
+    // Of a non-empty list, the enemy farthest down the field (by its position); the earlier wins a tie.
+    static std::shared_ptr<enemy::Enemy> enemyHitSearchTop(const std::vector<std::shared_ptr<enemy::Enemy>>& enemies);
 
     // Creation. Each entity is added as a child (it starts at once), registered with the view
     // where the scene does that, and put into its list; a full list leaves it out as given here.
@@ -227,6 +231,8 @@ private:
     // Registration by the scene: added to the tree first, then shown, given its view order, then
     // its AI is started and it is counted and listed.
     std::shared_ptr<enemy::Enemy> addEnemy(const std::shared_ptr<enemy::Enemy>& enemy);
+    // The targeting's candidates, kept from post to post so that the frame allocates nothing.
+    std::vector<std::shared_ptr<enemy::Enemy>> towerCandidateList;
 };
 
 }  // namespace sproutfall::scene::battle

@@ -79,9 +79,9 @@ TEST_F(BattleSceneTest, SetUpPublishesItselfAndItsViewAndMakesEverythingInOrder)
                             "[object Player]", "[object BossGauge]", "[object FlickAttack]", "[object Tower]",
                             "[object Tower]", "[object EnemyCreate]"));
     ASSERT_TRUE(scene->towerList[0] && scene->towerList[2]);
-    EXPECT_EQ(scene->towerList[2]->slot, 2);
+    EXPECT_EQ(scene->towerList[2]->position, 2);
     EXPECT_FALSE(scene->towerList[1] || scene->towerList[3]);
-    EXPECT_TRUE(scene->towerList[0]->viewOrder && scene->player->playerViewOrder &&
+    EXPECT_TRUE(scene->towerList[0]->towerViewOrder && scene->player->playerViewOrder &&
                 scene->flickAttack->flickAttackViewOrder && scene->timeCount->viewOrder);
     EXPECT_EQ(scene->flickAttack->flickAttackPossession, 1);
 
