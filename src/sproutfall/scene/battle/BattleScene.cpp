@@ -659,17 +659,6 @@ void BattleScene::addTowerView(const std::shared_ptr<tower::Tower>& post) {
     post->setViewOrder(viewSceneOrder->addTower(post, post));
 }
 
-namespace {
-// The post's arrow, from the bullet factory once it builds one.
-template <typename Factory>
-std::shared_ptr<Bullet> towerBullet(Factory& factory, double angle, const Point& point, tower::TowerKind::Index kind) {
-    if constexpr (requires { factory.createTowerBullet(angle, point, kind); })
-        return factory.createTowerBullet(angle, point, kind);
-    else
-        return nullptr;
-}
-}  // namespace
-
 void BattleScene::checkTowerR(const std::shared_ptr<tower::Tower>& post) {
     using tower::TowerStateKind;
     if (post->stateKind == TowerStateKind::Shot) return;
@@ -677,7 +666,7 @@ void BattleScene::checkTowerR(const std::shared_ptr<tower::Tower>& post) {
         if (post->count >= post->shotTime) return;
         // A full bullet list leaves the arrow out; the post has shot all the same.
         const Point from = post->point;
-        if (auto bolt = towerBullet(*bulletFactory, post->angle, from, post->towerKind)) createBullet(bolt);
+        if (auto bolt = bulletFactory->createTowerBullet(post->angle, from, post->towerKind)) createBullet(bolt);
         post->getState(TowerStateKind::Shot);
         return;
     }

@@ -23,13 +23,6 @@ using tower::TowerStateKind;
 
 namespace {
 
-// Whether the bullet factory builds the posts' arrows yet.
-template <typename Factory>
-constexpr bool buildsArrows = requires(Factory& factory) {
-    factory.createTowerBullet(0.0, Point{}, tower::TowerKind::LightBowgun);
-};
-constexpr bool kFactoryBuildsArrows = buildsArrows<attack::BulletFactory>;
-
 // A walking enemy that stays as the test places it.
 class StandingEnemy : public enemy::Enemy {
 public:
@@ -157,7 +150,7 @@ TEST_F(BattleSceneTargetingTest, APostShootsEvenWhenTheBulletListIsFull) {
     auto scene = battleWithPosts({true, false, false, false});
     const auto& post = scene->towerList[0];
     for (int i = 0; i < BattleScene::BULLET_MAX_NUM; ++i)
-        scene->createBullet(std::make_shared<attack::Bullet>(std::make_shared<attack::BulletSetup>()));
+        scene->createBullet(std::make_shared<attack::Bullet>(std::make_shared<attack::BulletSetup>(), Point{}, 0.0));
     post->getState(TowerStateKind::ShotReady);
     post->count = 63;
     scene->checkTowerR(post);
@@ -171,21 +164,17 @@ TEST_F(BattleSceneTargetingTest, APostShootsEvenWhenTheBulletListIsFull) {
 }
 
 TEST_F(BattleSceneTargetingTest, TheArrowFliesFromThePostAlongTheAngleChosenAtTheAim) {
-    if constexpr (!kFactoryBuildsArrows) {
-        GTEST_SKIP() << "the bullet factory builds no arrow yet";
-    } else {
-        auto scene = battleWithPosts({false, false, false, true});
-        const auto& post = scene->towerList[3];
-        auto target = enemyAt(*scene, {400, 450}, 10);
-        frames(1);
-        // The aim stays where it was taken, wherever the target goes.
-        target->point = {300, 300};
-        frames(7);
-        EXPECT_EQ(scene->bulletList.count, 0);
-        frames(1);
-        EXPECT_EQ(post->stateKind, TowerStateKind::Shot);
-        EXPECT_EQ(scene->bulletList.count, 1);
-    }
+    auto scene = battleWithPosts({false, false, false, true});
+    const auto& post = scene->towerList[3];
+    auto target = enemyAt(*scene, {400, 450}, 10);
+    frames(1);
+    // The aim stays where it was taken, wherever the target goes.
+    target->point = {300, 300};
+    frames(7);
+    EXPECT_EQ(scene->bulletList.count, 0);
+    frames(1);
+    EXPECT_EQ(post->stateKind, TowerStateKind::Shot);
+    ASSERT_EQ(scene->bulletList.count, 1);
 }
 
 }  // namespace
