@@ -2,10 +2,10 @@
 // How a number drawn from digit pictures stands on its position.
 #include "lattix/util/EnumType.h"
 
-namespace sproutfall::scene::stageSelect {
+namespace sproutfall::ui {
 
 struct TextTextureAlign {
     LATTIX_ENUM(Left, Center, Right);
 };
 
-}  // namespace sproutfall::scene::stageSelect
+}  // namespace sproutfall::ui
