@@ -15,6 +15,7 @@
 #include "sproutfall/scene/battle/system/Combo.h"
 #include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
 #include "sproutfall/scene/battle/tower/Tower.h"
+#include "sproutfall/scene/credits/CreditsSceneClipweaveView.h"
 #include "sproutfall/util/BattleConstant.h"
 
 namespace sproutfall {
@@ -75,5 +76,8 @@ const platform::geom::Point scene::battle::system::TimeCountClipweaveView::POINT
 const double scene::battle::system::TimeCountClipweaveView::TIME_DISPLAY_X = 70 + kTimeCountPoint.x;
 const double scene::battle::tower::Tower::VILLAGER_INCIPIENCE_RANGE = 175;
 const double scene::battle::tower::Tower::VILLAGER_RANGE = 25;
+// The credits picture is 600 wide: 60 beyond each side of the stage.
+const double scene::credits::CreditsSceneClipweaveView::IMAGE_X = -60;
+const double scene::credits::CreditsSceneClipweaveView::IMAGE_Y = 0;
 
 }  // namespace sproutfall

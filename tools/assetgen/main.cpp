@@ -18,6 +18,7 @@
 #include "EmbedWriter.h"
 #include "Manifest.h"
 #include "MenuPictures.h"
+#include "OptionPictures.h"
 #include "Painter.h"
 #include "SetChecker.h"
 #include "StageSelectPictures.h"
@@ -89,6 +90,8 @@ int build(const std::string& manifestPath, const std::string& outDir) {
     for (auto& item : assetgen::StandInPictures::write((fs::path(outDir) / "pictures").string())) items.push_back(item);
     for (auto& item : assetgen::MenuPictures::write((fs::path(outDir) / "menus").string())) items.push_back(item);
     for (auto& item : assetgen::StageSelectPictures::write((fs::path(outDir) / "pictures" / "stageSelect").string()))
+        items.push_back(item);
+    for (auto& item : assetgen::OptionPictures::write((fs::path(outDir) / "pictures" / "option").string()))
         items.push_back(item);
     for (auto& item : assetgen::SoundBank::write((fs::path(outDir) / "sounds").string())) items.push_back(item);
     for (auto& item : authoredClips(fs::path(manifestPath).parent_path() / "clips")) items.push_back(item);

@@ -6,6 +6,7 @@
 
 #include "lattix/util/Object.h"
 #include "sproutfall/config/BuildKind.h"
+#include "sproutfall/gaming/WebPageHosts.h"
 
 namespace sproutfall::context {
 class View;
@@ -42,6 +43,8 @@ public:
     bool throwUncaughtError = false;
     bool debugButtonDisplay = false;
     double debugButtonScale = 1.5;
+    // The hosts of the web pages the options screen opens.
+    gaming::WebPageHosts webPageHosts;
 
     // Which class each service is made from: a factory stands for the class.
     std::function<std::shared_ptr<operation::LogSender>()> logSender;
