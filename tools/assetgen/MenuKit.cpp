@@ -1,5 +1,8 @@
 #include "MenuKit.h"
 
+#include <cmath>
+#include <filesystem>
+
 namespace assetgen {
 
 const Rgb MenuKit::kGold = Rgb::hex(0xFFC83A);
@@ -58,6 +61,33 @@ Picture MenuKit::button(int w, int h, const std::string& label, const Rgb& c, do
                     fill.darker(0.6), 2.5);
     Brush::text(cr, label, w / 2.0, y + (h - 6) / 2.0, size, {1, 1, 1}, fill.darker(0.6), 3.5);
     return p;
+}
+
+namespace {
+
+// A burst of light 200 by 200 around its centre: a soft glow, a ring and rays.
+Picture glow() {
+    Picture p(200, 200);
+    Draw cr(p);
+    cairo_pattern_t* g = cairo_pattern_create_radial(100, 100, 0, 100, 100, 98);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.85, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 0.85, 0.3, 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.7, 0.1, 0);
+    cairo_arc(cr, 100, 100, 98, 0, 2 * M_PI);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    Brush::starPath(cr, 100, 100, 96, 20, 8);
+    cairo_set_source_rgba(cr, 1, 1, 0.9, 0.55);
+    cairo_fill(cr);
+    return p;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> MenuKit::writeShared(const std::string& dir) {
+    std::filesystem::create_directories(dir);
+    return {item(dir, "MenuFooter", band(480, 125, false)), item(dir, "ButtonUpEffectGlow", glow())};
 }
 
 std::pair<std::string, std::string> MenuKit::item(const std::string& dir, const std::string& name,

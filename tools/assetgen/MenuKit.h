@@ -3,6 +3,8 @@
 // the challenge list look like one game: the green bands across the top and the bottom, the
 // header with its title, the dark panel the controls stand on, and labelled buttons.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Brush.h"
 #include "Picture.h"
@@ -25,6 +27,9 @@ public:
     // A rounded, lit button face in colour c with its label; `look` 1 normal, 2 pressed, 3
     // disabled (grey).
     static Picture button(int w, int h, const std::string& label, const Rgb& c, double size = 22, int look = 1);
+    // The pictures every menu screen of the kit uses: the bottom band "MenuFooter" and the
+    // light "ButtonUpEffectGlow" of a purchase or a claim. Written into dir.
+    static std::vector<std::pair<std::string, std::string>> writeShared(const std::string& dir);
     // Writes the picture into dir as NAME.png and returns the embedded item's name and file.
     static std::pair<std::string, std::string> item(const std::string& dir, const std::string& name,
                                                     const Picture& picture);

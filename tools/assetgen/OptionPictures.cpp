@@ -37,7 +37,6 @@ std::vector<std::pair<std::string, std::string>> OptionPictures::write(const std
               credits = Rgb::hex(0x7A4A9A);
     const std::vector<std::pair<std::string, Picture>> pictures = {
         {"OptionHeader", MenuKit::header("設定", "サウンドと各種リンク")},
-        {"MenuFooter", MenuKit::band(480, 125, false)},
         {"OptionPanel", MenuKit::panel(440, 500)},
         {"OptionRule", rule()},
         {"OptionToggleOff", toggle(false)},

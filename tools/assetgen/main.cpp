@@ -17,9 +17,11 @@
 #include "ContactSheet.h"
 #include "EmbedWriter.h"
 #include "Manifest.h"
+#include "MenuKit.h"
 #include "MenuPictures.h"
 #include "OptionPictures.h"
 #include "Painter.h"
+#include "PowerUpPictures.h"
 #include "SetChecker.h"
 #include "StageSelectPictures.h"
 #include "StandInPictures.h"
@@ -90,6 +92,10 @@ int build(const std::string& manifestPath, const std::string& outDir) {
     for (auto& item : assetgen::StandInPictures::write((fs::path(outDir) / "pictures").string())) items.push_back(item);
     for (auto& item : assetgen::MenuPictures::write((fs::path(outDir) / "menus").string())) items.push_back(item);
     for (auto& item : assetgen::StageSelectPictures::write((fs::path(outDir) / "pictures" / "stageSelect").string()))
+        items.push_back(item);
+    for (auto& item : assetgen::MenuKit::writeShared((fs::path(outDir) / "pictures" / "menu").string()))
+        items.push_back(item);
+    for (auto& item : assetgen::PowerUpPictures::write((fs::path(outDir) / "pictures" / "powerUp").string()))
         items.push_back(item);
     for (auto& item : assetgen::OptionPictures::write((fs::path(outDir) / "pictures" / "option").string()))
         items.push_back(item);

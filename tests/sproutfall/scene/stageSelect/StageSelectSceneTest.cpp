@@ -366,11 +366,12 @@ TEST_F(StageSelectSceneTest, OnlyThePaidStagesHaveAnEntryCost) {
 TEST_F(StageSelectSceneTest, AWayToASceneNotBuiltYetStopsWithItsName) {
     StageSelectScene::restoreDefaultScenes();
     enter();
+    // The battle loading scene is not part of the game yet.
     try {
-        input(Input::of(Input::ChangePowerUpSceneButton));
+        input(StageSelectSceneInput::changeStageSceneButton(stage(SelectStage::Stage1Scene)));
         FAIL();
     } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("sproutfall.scene.powerUp.PowerUpScene"));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("Stage1Scene"));
     }
 }
 
