@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AssetSetWriter.h"
+#include "ChallengeSelectPictures.h"
 #include "ContactSheet.h"
 #include "EmbedWriter.h"
 #include "Manifest.h"
@@ -94,6 +95,9 @@ int build(const std::string& manifestPath, const std::string& outDir) {
     for (auto& item : assetgen::StageSelectPictures::write((fs::path(outDir) / "pictures" / "stageSelect").string()))
         items.push_back(item);
     for (auto& item : assetgen::MenuKit::writeShared((fs::path(outDir) / "pictures" / "menu").string()))
+        items.push_back(item);
+    for (auto& item :
+         assetgen::ChallengeSelectPictures::write((fs::path(outDir) / "pictures" / "challengeSelect").string()))
         items.push_back(item);
     for (auto& item : assetgen::PowerUpPictures::write((fs::path(outDir) / "pictures" / "powerUp").string()))
         items.push_back(item);

@@ -5,19 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "fakes/RecordingSaveDataManager.h"
-#include "fakes/ShellFixture.h"
-#include "platform/classic/MovieClip.h"
-#include "platform/gpu/TextField.h"
-#include "platform/runtime/KeyboardEvent.h"
 #include "platform/text/FontLibrary.h"
-#include "sproutfall/clipweaveView/ClipweaveView.h"
-#include "sproutfall/context/Logic.h"
-#include "sproutfall/save/CompatibleSaveDataManager.h"
-#include "sproutfall/save/SaveDataVersion3.h"
-#include "sproutfall/scene/SceneRegistry.h"
+#include "sproutfall/scene/MenuViewFixture.h"
 #include "sproutfall/scene/powerUp/PowerUpScene.h"
 #include "sproutfall/scene/powerUp/PowerUpSceneClipweaveView.h"
 #include "sproutfall/scene/powerUp/PowerUpSceneInput.h"
@@ -38,77 +27,21 @@ using Input = PowerUpSceneInput;
 
 namespace {
 
-class PowerUpSceneTest : public fakes::ShellFixture {
+class PowerUpSceneTest : public menus_test::MenuViewFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
-        config->saveDataManager = [this] { return saves; };
-        startTree();
-        root = std::dynamic_pointer_cast<clipweaveView::ClipweaveView>(top->view);
-        record = save::CompatibleSaveDataManager::newSaveData("00000000-0000-4000-8000-000000000003");
-        top->globalStatus->saveData = record;
-        for (int i = 0; i < 8; ++i) step();
+        MenuViewFixture::SetUp();
+        start();
     }
-    void step() {
-        runtime.gap(1000 / 30);
-        runtime.frame();
-    }
-    void enter() {
-        top->logic->changeState(scene::SceneRegistry::instance().makeScene("sproutfall.scene.powerUp.PowerUpScene"),
-                                LATTIX_POS);
-        runtime.recordedAudio().plays.clear();
-    }
-    std::shared_ptr<PowerUpSceneClipweaveView> view() const {
-        return std::dynamic_pointer_cast<PowerUpSceneClipweaveView>(root->currentScene());
-    }
-    void input(const lattix::util::EnumValue& value) { root->currentScene()->hook->viewInput(value, LATTIX_POS); }
+    void enter() { MenuViewFixture::enter("sproutfall.scene.powerUp.PowerUpScene"); }
+    std::shared_ptr<PowerUpSceneClipweaveView> view() const { return viewAs<PowerUpSceneClipweaveView>(); }
     scene::powerUp::data::VillageStatusImpl& village() { return *record->villageStatus; }
-
     platform::gpu::DisplayObject& part(const std::string& path) {
         return view()->sceneClip->child<platform::gpu::DisplayObject>(path);
     }
     std::string text(const std::string& path) { return view()->sceneClip->child<TextField>(path).text(); }
     bool shown(const std::string& path) { return part(path).visible(); }
-    void tap(const platform::gpu::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        const double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        runtime.classicStage().pointerDown(x, y);
-        runtime.rendra().pointerDown(x, y);
-        runtime.classicStage().pointerUp(x, y);
-        runtime.rendra().pointerUp(x, y);
-    }
     void press(const std::string& path) { tap(part(path)); }
-    bool backKey() {
-        platform::runtime::KeyboardEvent e(platform::runtime::KeyboardEvent::BACK);
-        runtime.application().dispatchEvent(e);
-        return !e.defaultPrevented;
-    }
-    // The dialog on top of the classic layer, when one is open.
-    MovieClip* dialog() {
-        auto& layer = *root->flashLayer;
-        for (int i = layer.numChildren() - 1; i >= 0; --i)
-            if (auto* clip = dynamic_cast<MovieClip*>(layer.getChildAt(i).get()))
-                if (clip->className().find("Dialog") != std::string::npos) return clip;
-        return nullptr;
-    }
-    std::string dialogText(const std::string& path) {
-        auto* open = dialog();
-        return open ? open->child<TextField>(path).text() : "no dialog";
-    }
-    std::vector<std::string> played() {
-        std::vector<std::string> out;
-        for (const auto& p : runtime.recordedAudio().plays) out.push_back(p.name);
-        return out;
-    }
-    static std::string sound(SeKind::Index kind) { return SeKind::soundOf(SeKind::of(kind)); }
-    void savePicture(const std::string& name) {
-        if (const char* dir = std::getenv("SPROUTFALL_TEST_PICTURES"))
-            runtime.picture()->savePng(std::string(dir) + "/" + name + ".png");
-    }
-
-    std::shared_ptr<fakes::RecordingSaveDataManager> saves = std::make_shared<fakes::RecordingSaveDataManager>();
-    std::shared_ptr<save::SaveDataVersion3> record;
-    std::shared_ptr<clipweaveView::ClipweaveView> root;
 };
 
 TEST_F(PowerUpSceneTest, EachPurchasePaysItsPriceAndSavesOnceAndPlacingWithOneVillagerCosts800) {
