@@ -11,6 +11,7 @@
 #include "fakes/BattleViewRoot.h"
 #include "fakes/FakeRuntime.h"
 #include "fakes/FakeSaveFileSystem.h"
+#include "fakes/QuietSpawnPlans.h"
 #include "lattix/core/GearReleasePool.h"
 #include "sproutfall/Sproutfall.h"
 #include "sproutfall/config/DevConfig.h"
@@ -33,6 +34,7 @@
 #include "sproutfall/scene/battle/enemy/EnemyBlock.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 #include "sproutfall/scene/battle/enemy/SubEnemy.h"
+#include "sproutfall/scene/battle/stage/SpawnPlanLibrary.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
 #include "sproutfall/util/PlatformContext.h"
 
@@ -61,6 +63,8 @@ class BattleBench {
 public:
     BattleBench() {
         sproutfall::util::PlatformContext::install(&runtime);
+        // The lists are loaded by hand; the spawner reads a plan that places nothing.
+        stage::SpawnPlanLibrary::install(fakes::quietSpawnPlans());
         runtime.setAfterEntry([] { lattix::core::GearReleasePool::drain(); });
         sproutfall::Sproutfall::setStaticDefaults();
         auto config = std::make_shared<sproutfall::config::DevConfig>();
@@ -88,6 +92,7 @@ public:
         top.reset();
         lattix::core::GearReleasePool::drain();
         sproutfall::util::PlatformContext::install(nullptr);
+        stage::SpawnPlanLibrary::install(nullptr);
     }
 
     template <typename List, typename T>
