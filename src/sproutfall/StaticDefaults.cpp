@@ -16,6 +16,8 @@
 #include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
 #include "sproutfall/scene/battle/tower/Tower.h"
 #include "sproutfall/scene/credits/CreditsSceneClipweaveView.h"
+#include "sproutfall/scene/battle/enemy/Enemy.h"
+#include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 #include "sproutfall/util/BattleConstant.h"
 
 namespace sproutfall {
@@ -26,6 +28,8 @@ namespace {
 constexpr double kPlayerY = 600;
 constexpr double kAggerY = 550;
 constexpr platform::geom::Point kTimeCountPoint = {6, 98};
+constexpr double kBumperW = 100;
+constexpr double kBumperH = 300;
 }  // namespace
 
 const double util::BattleConstant::STAGE_W = 480;
@@ -40,8 +44,8 @@ const double util::BattleConstant::WALL_R = 460;
 const double util::BattleConstant::WALL_BACK = 100;
 const double util::BattleConstant::AGGER_Y = kAggerY;
 const double util::BattleConstant::SIGHTER_ON_Y = kAggerY - 150;
-const double util::BattleConstant::BUMPER_W = 100;
-const double util::BattleConstant::BUMPER_H = 300;
+const double util::BattleConstant::BUMPER_W = kBumperW;
+const double util::BattleConstant::BUMPER_H = kBumperH;
 const double util::BattleConstant::SHOT_BUTTON_R = 45;
 
 const double scene::battle::BattleScene::PRIORITY_SUB_ENEMY_Y = kAggerY - 200;
@@ -79,5 +83,15 @@ const double scene::battle::tower::Tower::VILLAGER_RANGE = 25;
 // The credits picture is 600 wide: 60 beyond each side of the stage.
 const double scene::credits::CreditsSceneClipweaveView::IMAGE_X = -60;
 const double scene::credits::CreditsSceneClipweaveView::IMAGE_Y = 0;
+const double scene::battle::enemy::Enemy::SCALE_TO_R_RATE = 50;
+const double scene::battle::enemy::Enemy::MIN_SPEED_RATE = 0.1;
+const double scene::battle::enemy::Enemy::FRICTION = 0.7;
+const double scene::battle::enemy::Enemy::NURURI_SLOW_DOWN = 0.8;
+const double scene::battle::enemy::Enemy::STATE_DAMAGE_UNLOCK_SPEED_RATE = 0.5;
+const double scene::battle::enemy::Enemy::ENDLESS_STAGE_HUNT_SPEED_RATE = 0.0003;
+const double scene::battle::enemy::Enemy::BUMPER_Y = kPlayerY - kBumperH;
+const double scene::battle::enemy::Enemy::BUMPER_SLOPE = kBumperW / kBumperH;
+const double scene::battle::enemy::EnemyTomato::RANDOM_ANGLE_ROTATION = 20 * std::numbers::pi / 180;
+const double scene::battle::enemy::EnemyTomato::SLOW_DOWN = 0.2;
 
 }  // namespace sproutfall

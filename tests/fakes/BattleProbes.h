@@ -7,6 +7,9 @@
 #include <string>
 
 #include "fakes/RecordingBattleView.h"
+#include "sproutfall/Resolver.h"
+#include "sproutfall/clipweave/LogicClipManager.h"
+#include "sproutfall/feedback/FeedbackContainer.h"
 #include "sproutfall/scene/battle/attack/AttackShape.h"
 #include "sproutfall/scene/battle/attack/Bullet.h"
 #include "sproutfall/scene/battle/attack/Explosion.h"
@@ -103,6 +106,11 @@ class ProbeEnemy : public battle::enemy::Enemy, public ProbeMark {
 public:
     ProbeEnemy(RecordingBattleView* v, std::string n)
         : Enemy(plan(battle::enemy::EnemyClassKind::Tomato)), ProbeMark{v, std::move(n)} {}
+    void initializeStatus() override {}
+    // The tomato's timeline, for its markers.
+    std::shared_ptr<sproutfall::clipweave::LogicClip> createLogicClip() override {
+        return feedbackContainer->getLogicClipVo()->getLogicClip(sproutfall::Resolver::EnemyTomato);
+    }
     void startAiState() override { mark("startAiState"); }
     void update() override {
         mark("update");
@@ -126,6 +134,10 @@ class ProbeSubEnemy : public battle::enemy::SubEnemy, public ProbeMark {
 public:
     ProbeSubEnemy(RecordingBattleView* v, std::string n) : ProbeMark{v, n} {
         sighterEffect = std::make_shared<ProbeSighter>(v, n + ".sighter");
+    }
+    void initializeStatus() override {}
+    std::shared_ptr<sproutfall::clipweave::LogicClip> createLogicClip() override {
+        return feedbackContainer->getLogicClipVo()->getLogicClip(sproutfall::Resolver::SubEnemy);
     }
     void update() override { mark("update"); }
     bool isRemove() override { return removeNow; }

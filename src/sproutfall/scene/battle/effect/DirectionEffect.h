@@ -1,10 +1,16 @@
 #pragma once
 // A one-shot effect of the battle field, chosen by its kind. Not built yet: it keeps what it was
 // made with (a held effect keeps the point as its offset from its holder and stands at the
-// offset), never ends and registers no view.
+// offset, and knows its holder), never ends and registers no view.
+#include <memory>
+
 #include "platform/geom/Point.h"
 #include "sproutfall/scene/battle/effect/DirectionEffectKind.h"
 #include "sproutfall/scene/battle/effect/EffectObject.h"
+
+namespace sproutfall::scene::battle::enemy {
+class HitAreaObject;
+}
 
 namespace sproutfall::scene::battle::effect {
 
@@ -21,10 +27,15 @@ public:
         }
     }
 
+    // Told by the target that holds it, before it starts. Not owned: the target owns the list of
+    // its held effects.
+    void getHitAreaObject(const std::shared_ptr<enemy::HitAreaObject>& holder) { holdHitAreaObject = holder; }
+
     DirectionEffectKind::Index effectKind;
     // Radians.
     double angle;
     bool holdHitPoint;
+    std::weak_ptr<enemy::HitAreaObject> holdHitAreaObject;
 };
 
 }  // namespace sproutfall::scene::battle::effect
