@@ -35,10 +35,10 @@
 #include "sproutfall/scene/battle/enemy/EnemyBlock.h"
 #include "sproutfall/scene/battle/enemy/EnemyBomb.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
-#include "sproutfall/scene/battle/enemy/SubEnemy.h"
-#include "sproutfall/scene/battle/stage/SpawnPlanLibrary.h"
 #include "sproutfall/scene/battle/enemy/EnemyViewOrder.h"
+#include "sproutfall/scene/battle/enemy/SubEnemy.h"
 #include "sproutfall/scene/battle/enemy/SubEnemyViewOrder.h"
+#include "sproutfall/scene/battle/stage/SpawnPlanLibrary.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
 #include "sproutfall/util/PlatformContext.h"
 

@@ -12,12 +12,12 @@
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
+#include "sproutfall/scene/battle/enemy/Enemy.h"
+#include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 #include "sproutfall/scene/battle/system/Combo.h"
 #include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
 #include "sproutfall/scene/battle/tower/Tower.h"
 #include "sproutfall/scene/credits/CreditsSceneClipweaveView.h"
-#include "sproutfall/scene/battle/enemy/Enemy.h"
-#include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 #include "sproutfall/util/BattleConstant.h"
 
 namespace sproutfall {

@@ -62,10 +62,10 @@ public:
 
 class ProbeBullet : public battle::attack::Bullet, public ProbeMark {
 public:
-    ProbeBullet(RecordingBattleView* v, std::string n) : Bullet(arrow(), {0, 0}, 0), ProbeMark{v, n} {
+    ProbeBullet(RecordingBattleView* recorder, std::string n) : Bullet(arrow(), {0, 0}, 0), ProbeMark{recorder, n} {
         // After the bullet's own set-up, which makes its area.
-        gear.runHandlerList().add([this, v, n] { attackArea = std::make_shared<ProbeAttackArea>(v, n + ".area"); },
-                                  LATTIX_POS);
+        gear.runHandlerList().add(
+            [this, recorder, n] { attackArea = std::make_shared<ProbeAttackArea>(recorder, n + ".area"); }, LATTIX_POS);
     }
     // A look without a muzzle flash, so that the probe queues no effect.
     static std::shared_ptr<battle::attack::BulletSetup> arrow() {

@@ -13,6 +13,7 @@
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/enemy/Boss.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
+#include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 #include "sproutfall/scene/battle/tower/Tower.h"
 #include "sproutfall/scene/powerUp/data/VillageStatusImpl.h"
 
@@ -24,9 +25,10 @@ using tower::TowerStateKind;
 namespace {
 
 // A walking enemy that stays as the test places it.
-class StandingEnemy : public enemy::Enemy {
+class StandingEnemy : public enemy::EnemyTomato {
 public:
-    StandingEnemy() : Enemy(std::make_shared<stage::EnemyPlan>(enemy::EnemyClassKind::Tomato, 1, 0, 0, 0, 0, false)) {}
+    StandingEnemy()
+        : EnemyTomato(std::make_shared<stage::EnemyPlan>(enemy::EnemyClassKind::Tomato, 1, 0, 0, 0, 0, false)) {}
     void update() override {}
 };
 

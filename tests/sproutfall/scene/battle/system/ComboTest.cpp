@@ -28,6 +28,7 @@ public:
           scene_(scene),
           pauseAt_(pauseAt) {}
     void run() override {}
+    const PlanList* nowCountEnemy() override { return nullptr; }
     void progressCreateCount(int32_t) override {
         if (++advances_ == pauseAt_) scene_->saveGroundCountStart();
     }
