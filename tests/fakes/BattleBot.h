@@ -1,0 +1,125 @@
+#pragma once
+// A headless player for battle tests. Inside the view's input update of every frame, where the
+// battle view raises a player's touches, it looks at the battle's logic, picks the lowest bomb or
+// shot that a rifle shot can still reach, drags the aim onto it and lets go once the cone has
+// closed inside the target, with the MouseDown, MouseDrag and MouseUp inputs of a mouse through
+// Hook, so that its runs are recorded and replay like any other. It draws nothing and knows no
+// game flag; after each frame it counts what stands on the field.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "lattix/util/EnumValue.h"
+#include "platform/geom/Point.h"
+#include "sproutfall/scene/battle/BattleScene.h"
+#include "sproutfall/scene/battle/BattleSceneInput.h"
+#include "sproutfall/scene/battle/attack/LineOfFire.h"
+#include "sproutfall/scene/battle/enemy/EnemyBomb.h"
+#include "sproutfall/scene/battle/enemy/SubEnemy.h"
+#include "sproutfall/scene/battle/system/GameOverClass.h"
+#include "sproutfall/util/BattleConstant.h"
+
+namespace fakes {
+
+class BattleBot {
+public:
+    using Point = platform::geom::Point;
+    using Raise = std::function<void(const lattix::util::EnumValue&)>;
+    using BattleScene = sproutfall::scene::battle::BattleScene;
+    using BattleSceneInput = sproutfall::scene::battle::BattleSceneInput;
+    using BattleConstant = sproutfall::util::BattleConstant;
+
+    // How far from the player the finger pulls back: the aim points the other way.
+    static constexpr double PULL = 100;
+    // The share of the target's half-width that the cone and the aim's error may fill together,
+    // leaving room for a frame of the target's movement.
+    static constexpr double MARGIN = 0.8;
+
+    // Raises each input the way the battle view does (through Hook).
+    explicit BattleBot(Raise raise_) : raise(std::move(raise_)) {}
+
+    // One frame of play: to be called from the view's input update.
+    void play(BattleScene& scene) {
+        if (!scene.isPlaying || scene.gameOver->isGameEnd()) return;
+        const std::optional<Target> target = lowestTarget(scene);
+        if (!touching) {
+            // A frame after each release the finger is down again, so the next cone is coming.
+            press(target ? pullFor(target->point)
+                         : Point{BattleConstant::PLAYER_POINT.x, BattleConstant::PLAYER_POINT.y + PULL});
+            return;
+        }
+        if (!target) return;
+        const Point pull = pullFor(target->point);
+        if (pull.x != finger.x || pull.y != finger.y) {
+            finger = pull;
+            raise(BattleSceneInput::mouseDrag(finger));
+        }
+        const auto& aim = *scene.lineOfFire;
+        if (!aim.visibleState || !aim.playerBulletReloadState) return;
+        const double dx = target->point.x - BattleConstant::PLAYER_POINT.x;
+        const double dy = target->point.y - BattleConstant::PLAYER_POINT.y;
+        const double distance = std::hypot(dx, dy);
+        const double halfWidth = std::asin(std::min(1.0, target->r / std::max(distance, target->r)));
+        const double error = std::fabs(aim.angle - std::atan2(dy, dx));
+        if (error + aim.aimingAngle <= MARGIN * halfWidth) {
+            raise(BattleSceneInput::of(BattleSceneInput::MouseUp));
+            touching = false;
+            ++shots;
+        }
+    }
+
+    // The field after a frame: the walking enemies and the bombs and shots standing at once.
+    void measure(const BattleScene& scene) {
+        peakWalkers = std::max(peakWalkers, scene.enemyList.count);
+        peakSubEnemies = std::max(peakSubEnemies, scene.subEnemyList.count);
+    }
+
+    int32_t shots = 0;
+    int32_t peakWalkers = 0;
+    int32_t peakSubEnemies = 0;
+
+private:
+    struct Target {
+        Point point;
+        double r;
+    };
+
+    void press(const Point& at) {
+        finger = at;
+        raise(BattleSceneInput::mouseDown(finger));
+        raise(BattleSceneInput::mouseDrag(finger));
+        touching = true;
+    }
+
+    // The finger's place below the player that aims at a point: the aim turns away from the pull.
+    static Point pullFor(const Point& target) {
+        const double dx = target.x - BattleConstant::PLAYER_POINT.x;
+        const double dy = target.y - BattleConstant::PLAYER_POINT.y;
+        const double distance = std::hypot(dx, dy);
+        return {BattleConstant::PLAYER_POINT.x - PULL * dx / distance,
+                BattleConstant::PLAYER_POINT.y - PULL * dy / distance};
+    }
+
+    // The lowest bomb or shot that a shot can hit and that stands above the player, so that the
+    // aim can reach it. Bombs are shielded by nothing in this choice: the bot does not plan.
+    static std::optional<Target> lowestTarget(BattleScene& scene) {
+        std::optional<Target> best;
+        scene.subEnemyList.loop([&best](const std::shared_ptr<sproutfall::scene::battle::enemy::SubEnemy>& sub) {
+            if (auto* bomb = dynamic_cast<sproutfall::scene::battle::enemy::EnemyBomb*>(sub.get());
+                bomb && !bomb->checkValidStatus())
+                return;
+            const Point at = sub->getHitAreaPoint();
+            if (at.y > BattleConstant::PLAYER_POINT.y - sub->hitR || sub->hitR <= 0) return;
+            if (!best || at.y > best->point.y) best = Target{at, sub->hitR};
+        });
+        return best;
+    }
+
+    Raise raise;
+    bool touching = false;
+    Point finger;
+};
+
+}  // namespace fakes

@@ -1,0 +1,199 @@
+// The headless bot plays battles on the shipped plans through the touches a player's mouse makes:
+// its aim and trigger, every plan played under it, and the clears and endless runs it is to show
+// once the kinds, the hits and the deaths it needs are in the battle.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fakes/BattleBot.h"
+#include "fakes/BattleFixture.h"
+#include "fakes/TestSpawnPlans.h"
+#include "lattix/reproduce/RecordLog.h"
+#include "lattix/reproduce/Reproduce.h"
+#include "sproutfall/context/Top.h"
+#include "sproutfall/mission/StageNormCount.h"
+#include "sproutfall/operation/OperationLogic.h"
+#include "sproutfall/scene/battle/BattleSceneInput.h"
+#include "sproutfall/scene/battle/attack/Bullet.h"
+#include "sproutfall/scene/battle/attack/BulletSetup.h"
+#include "sproutfall/scene/battle/enemy/EnemyBomb.h"
+#include "sproutfall/scene/battle/system/GameOverClass.h"
+#include "sproutfall/scene/battle/system/GameScore.h"
+#include "sproutfall/util/BattleConstant.h"
+
+using namespace sproutfall::scene::battle;
+using platform::geom::Point;
+using sproutfall::scene::stageSelect::SelectStage;
+using sproutfall::util::BattleConstant;
+
+namespace {
+
+class BattleBotTest : public fakes::BattleFixture {
+protected:
+    // What a bot's run of a stage came to.
+    struct Run {
+        system::GameOverKind::Index end = system::GameOverKind::None;
+        // Whole seconds on the battle clock when the battle ended, or when the run stopped.
+        int32_t seconds = 0;
+        int32_t shots = 0;
+        int32_t peakWalkers = 0;
+        int32_t peakSubEnemies = 0;
+    };
+
+    // The bot plays the stage until the battle ends or the frames run out; `afterTouches` looks at
+    // the field right after the bot's touches of each frame have been handled, before the frame's
+    // logic runs (a rifle shot lives for that one frame).
+    Run play(SelectStage::Index stage, int32_t maxFrames, const std::function<void(BattleScene&)>& afterTouches = {}) {
+        scene = startPlayingBattle(stage);
+        bot = std::make_unique<fakes::BattleBot>(
+            [this](const lattix::util::EnumValue& input) { viewRoot->hook->viewInput(input, LATTIX_POS); });
+        onInputUpdate = [this, &afterTouches] {
+            bot->play(*scene);
+            if (afterTouches) afterTouches(*scene);
+        };
+        for (int32_t frame = 0; frame < maxFrames && !scene->gameOver->isGameEnd(); ++frame) {
+            runtime.frame();
+            bot->measure(*scene);
+            // Nothing here reads the view's trace; it would only grow.
+            view().clear();
+        }
+        onInputUpdate = nullptr;
+        return {scene->gameOver->gameOverKind, scene->gameScore->playCount, bot->shots, bot->peakWalkers,
+                bot->peakSubEnemies};
+    }
+    void useShippedPlans() { sproutfall::scene::battle::stage::SpawnPlanLibrary::install(nullptr); }
+    bool stopped() const { return top->operationLogic->isErrorStop; }
+    // The battle inputs of the record log, by name.
+    std::vector<std::string> recordedInputs() {
+        std::vector<std::string> out;
+        for (const auto& entry : *top->reproduce->getRecordLog()->list) {
+            const auto& command = entry->logway->param(0);
+            if (command.isEnum() && command.asEnum().typeName() == BattleSceneInput::type().qualifiedName())
+                out.push_back(command.asEnum().name());
+        }
+        return out;
+    }
+
+    static constexpr int32_t FPS = 30;
+    std::shared_ptr<BattleScene> scene;
+    std::unique_ptr<fakes::BattleBot> bot;
+};
+
+const std::vector<SelectStage::Index>& normalAndExtraStages() {
+    static const std::vector<SelectStage::Index> stages = [] {
+        std::vector<SelectStage::Index> out;
+        for (int32_t i = SelectStage::Stage1Scene; i <= SelectStage::Stage20Scene; ++i)
+            out.push_back(SelectStage::Index(i));
+        for (int32_t i = SelectStage::ExStage1Scene; i <= SelectStage::ExStage5Scene; ++i)
+            out.push_back(SelectStage::Index(i));
+        return out;
+    }();
+    return stages;
+}
+
+TEST_F(BattleBotTest, AimsAtTheLowestBombAndFiresOnceTheConeIsInsideIt) {
+    // Two tomatoes that stand where they land, the right one lower on the field.
+    sproutfall::scene::battle::stage::SpawnPlanLibrary::install(
+        fakes::spawnPlansWith({{"Stage01Mc", "BotAimMc.plan"}}));
+    struct Shot {
+        double angle;
+        double toHigh;
+        double toLow;
+        double halfWidth;
+    };
+    std::vector<Shot> shots;
+    play(SelectStage::Stage1Scene, 12 * FPS, [&](BattleScene& battle) {
+        std::vector<Point> bombs;
+        double r = 0;
+        battle.subEnemyList.loop([&](const std::shared_ptr<enemy::SubEnemy>& sub) {
+            bombs.push_back(sub->getHitAreaPoint());
+            r = sub->hitR;
+        });
+        battle.bulletList.loop([&](const std::shared_ptr<attack::Bullet>& bullet) {
+            ASSERT_EQ(bombs.size(), 2u);
+            const Point low = bombs[0].y > bombs[1].y ? bombs[0] : bombs[1];
+            const Point high = bombs[0].y > bombs[1].y ? bombs[1] : bombs[0];
+            const Point& p = BattleConstant::PLAYER_POINT;
+            shots.push_back({bullet->setup->angle, std::atan2(high.y - p.y, high.x - p.x),
+                             std::atan2(low.y - p.y, low.x - p.x),
+                             std::asin(r / std::hypot(low.x - p.x, low.y - p.y))});
+        });
+    });
+
+    ASSERT_FALSE(stopped());
+    ASSERT_GE(shots.size(), 3u) << "a shot at least every three seconds or so once both have landed";
+    for (const Shot& shot : shots) {
+        EXPECT_LT(std::fabs(shot.angle - shot.toLow), shot.halfWidth) << "inside the lower bomb";
+        EXPECT_GT(std::fabs(shot.angle - shot.toHigh), shot.halfWidth) << "not at the higher one";
+    }
+    EXPECT_EQ(bot->shots, int32_t(shots.size()));
+    // Every shot came from the touches of a mouse, which the record log holds in their order.
+    const std::vector<std::string> inputs = recordedInputs();
+    EXPECT_EQ(std::count(inputs.begin(), inputs.end(), "MouseUp"), bot->shots);
+    ASSERT_FALSE(inputs.empty());
+    EXPECT_EQ(inputs.front(), "MouseDown");
+    EXPECT_GT(std::count(inputs.begin(), inputs.end(), "MouseDrag"), bot->shots);
+}
+
+TEST_F(BattleBotTest, EveryShippedPlanPlaysUnderTheBotWithRoomInTheSubEnemyList) {
+    // Up to twenty seconds of each stage, its first waves: until shots hit, the first bomb thrown
+    // at the village ends each run before that.
+    useShippedPlans();
+    std::vector<SelectStage::Index> stages = normalAndExtraStages();
+    stages.push_back(SelectStage::StageEndless);
+    stages.push_back(SelectStage::StageEndless2);
+    for (SelectStage::Index stage : stages) {
+        SCOPED_TRACE(SelectStage::of(stage).name());
+        const Run run = play(stage, 20 * FPS);
+        ASSERT_FALSE(stopped());
+        EXPECT_GT(run.peakWalkers, 0);
+        EXPECT_GT(run.shots, 0);
+        EXPECT_LT(run.peakSubEnemies, BattleScene::SUB_ENEMY_MAX_NUM / 2);
+    }
+}
+
+TEST_F(BattleBotTest, ClearsStage1NearItsTargetTime) {
+    GTEST_SKIP() << "needs the hit resolution: until it is in the battle scene, rifle shots hit nothing";
+    useShippedPlans();
+    const Run run = play(SelectStage::Stage1Scene, 3 * 62 * FPS);
+    ASSERT_FALSE(stopped());
+    EXPECT_EQ(run.end, system::GameOverKind::GameClear);
+    EXPECT_NEAR(run.seconds, 62, 62 * 0.35);
+}
+
+TEST_F(BattleBotTest, ClearsEveryNormalAndExtraStageNearItsTargetTime) {
+    GTEST_SKIP() << "needs the hit resolution, the deaths and the village blast, the pumpkin, pepper, paprika, "
+                    "onion and its shot, bean and mini beans, eggplant, bamboo block and the Romanesca boss";
+    useShippedPlans();
+    sproutfall::mission::StageNormCount norm;
+    for (SelectStage::Index stage : normalAndExtraStages()) {
+        SCOPED_TRACE(SelectStage::of(stage).name());
+        const int32_t target = norm.getStageNormCount(SelectStage::of(stage));
+        const Run run = play(stage, 3 * target * FPS);
+        ASSERT_FALSE(stopped());
+        EXPECT_EQ(run.end, system::GameOverKind::GameClear);
+        EXPECT_NEAR(run.seconds, target, target * 0.35);
+        EXPECT_LT(run.peakSubEnemies, BattleScene::SUB_ENEMY_MAX_NUM / 2);
+    }
+}
+
+TEST_F(BattleBotTest, EndlessStagesRunThreeMinutesWithoutAnError) {
+    GTEST_SKIP() << "needs the hit resolution and the kinds of the endless waves (pumpkin, pepper, paprika, onion, "
+                    "bean, eggplant, bamboo block): until then the first tomato at the line ends the run";
+    useShippedPlans();
+    for (SelectStage::Index stage : {SelectStage::StageEndless, SelectStage::StageEndless2}) {
+        SCOPED_TRACE(SelectStage::of(stage).name());
+        const Run run = play(stage, 180 * FPS);
+        ASSERT_FALSE(stopped());
+        EXPECT_EQ(run.end, system::GameOverKind::None);
+        EXPECT_LT(run.peakSubEnemies, BattleScene::SUB_ENEMY_MAX_NUM / 2);
+    }
+}
+
+}  // namespace
