@@ -14,14 +14,20 @@
 #include "fakes/BattleBot.h"
 #include "fakes/BattleFixture.h"
 #include "fakes/TestSpawnPlans.h"
+#include "lattix/core/GearReleasePool.h"
 #include "lattix/reproduce/RecordLog.h"
 #include "lattix/reproduce/Reproduce.h"
+#include "lattix/reproduce/ReproduceRecord.h"
+#include "lattix/reproduce/ReproduceReplay.h"
+#include "sproutfall/context/GlobalStatus.h"
 #include "sproutfall/context/Top.h"
+#include "sproutfall/context/reproduce/RecordLogTypes.h"
 #include "sproutfall/mission/StageNormCount.h"
 #include "sproutfall/operation/OperationLogic.h"
 #include "sproutfall/scene/battle/BattleSceneInput.h"
 #include "sproutfall/scene/battle/attack/Bullet.h"
 #include "sproutfall/scene/battle/attack/BulletSetup.h"
+#include "sproutfall/scene/battle/enemy/Enemy.h"
 #include "sproutfall/scene/battle/enemy/EnemyBomb.h"
 #include "sproutfall/scene/battle/system/GameOverClass.h"
 #include "sproutfall/scene/battle/system/GameScore.h"
@@ -139,6 +145,63 @@ TEST_F(BattleBotTest, AimsAtTheLowestBombAndFiresOnceTheConeIsInsideIt) {
     ASSERT_FALSE(inputs.empty());
     EXPECT_EQ(inputs.front(), "MouseDown");
     EXPECT_GT(std::count(inputs.begin(), inputs.end(), "MouseDrag"), bot->shots);
+}
+
+// The bot's touches are recorded inputs like a player's: a fresh game that replays the log plays
+// the same battle, frame for frame, with no bot.
+TEST_F(BattleBotTest, ARunOfTheBotReplaysFrameForFrame) {
+    useShippedPlans();
+    auto state = [](BattleScene& battle) {
+        double walkers = 0;
+        battle.enemyList.loop([&](const std::shared_ptr<enemy::Enemy>& e) { walkers += 3 * e->point.x + e->point.y; });
+        const auto& aim = *battle.lineOfFire;
+        return lattix::util::realToText(aim.angle) + " " + lattix::util::realToText(aim.aimingAngle) + " " +
+               std::to_string(aim.playerBulletReload) + " " + lattix::util::realToText(walkers);
+    };
+    // The frame of the record log, or of the replay.
+    auto logFrame = [this] {
+        auto mode = top->reproduce->mode();
+        if (auto record = std::dynamic_pointer_cast<lattix::reproduce::ReproduceRecord>(mode)) return record->frame;
+        return std::dynamic_pointer_cast<lattix::reproduce::ReproduceReplay>(mode)->frame;
+    };
+    constexpr int32_t FRAMES = 15 * FPS;
+    // The test enters the battle itself, outside the log, so the replay enters it on the same
+    // frame of the log. With its start animation, which the bot's first touch ends.
+    frames(2);
+    const int32_t enteredAt = logFrame();
+    scene = startBattle(SelectStage::Stage1Scene);
+    bot = std::make_unique<fakes::BattleBot>(
+        [this](const lattix::util::EnumValue& input) { viewRoot->hook->viewInput(input, LATTIX_POS); });
+    onInputUpdate = [this] { bot->play(*scene); };
+    std::vector<std::string> recorded;
+    for (int32_t i = 0; i < FRAMES; ++i) {
+        runtime.frame();
+        recorded.push_back(state(*scene));
+    }
+    onInputUpdate = nullptr;
+    ASSERT_GE(bot->shots, 5);
+    const std::string log = top->reproduce->getRecordLog()->write(false);
+    scene.reset();
+    top->gear.disposeTop();
+    top.reset();
+    lattix::core::GearReleasePool::drain();
+
+    viewRoot = std::make_shared<fakes::BattleViewRoot>();
+    startTree();
+    top->globalStatus->reproduseMode = sproutfall::context::ReproduceMode::Replay;
+    auto& types = sproutfall::context::reproduce::RecordLogTypes::registry();
+    top->reproduce->startReplay(lattix::reproduce::RecordLog::read(log, types)->convertReplay(), 0, LATTIX_POS);
+    loadSave();
+    while (logFrame() < enteredAt) frames(1);
+    ASSERT_TRUE(top->globalStatus->saveData);
+    scene = startBattle(SelectStage::Stage1Scene);
+    std::vector<std::string> replayed;
+    for (int32_t i = 0; i < FRAMES; ++i) {
+        runtime.frame();
+        replayed.push_back(state(*scene));
+    }
+    ASSERT_FALSE(stopped());
+    EXPECT_EQ(replayed, recorded);
 }
 
 TEST_F(BattleBotTest, EveryShippedPlanPlaysUnderTheBotWithRoomInTheSubEnemyList) {
