@@ -10,6 +10,7 @@
 #include "lattix/core/GearHolderImpl.h"
 #include "sproutfall/context/CommonInput.h"
 #include "sproutfall/context/View.h"
+#include "sproutfall/scene/battleReady/BattleReadyViewOrder.h"
 #include "sproutfall/scene/endCard/EndCardSceneViewOrder.h"
 #include "sproutfall/scene/logo/SplashLogoViewOrder.h"
 #include "sproutfall/scene/signup/SignupViewOrder.h"
@@ -22,7 +23,8 @@ class FakeViewScene : public sproutfall::scene::splash::SplashViewOrder,
                       public sproutfall::scene::signup::SignupViewOrder,
                       public sproutfall::scene::logo::SplashLogoViewOrder,
                       public sproutfall::scene::title::TitleViewOrder,
-                      public sproutfall::scene::endCard::EndCardSceneViewOrder {
+                      public sproutfall::scene::endCard::EndCardSceneViewOrder,
+                      public sproutfall::scene::battleReady::BattleReadyViewOrder {
 public:
     explicit FakeViewScene(std::string k, std::function<void(const std::string&)> record = {})
         : kind(std::move(k)), record_(std::move(record)) {}
@@ -34,6 +36,9 @@ public:
     void startLogoAnimation() override { call("startLogoAnimation"); }
     void showId(const std::optional<std::string>& userId) override { call("showId(" + userId.value_or("null") + ")"); }
     void changeMC(const lattix::util::EnumValue& stage) override { call("changeMC(" + stage.name() + ")"); }
+    void startViewReady() override { call("startViewReady"); }
+    void initialize(const lattix::util::EnumValue& stage) override { call("initialize(" + stage.name() + ")"); }
+    void displayTutorial(int32_t page) override { call("displayTutorial(" + std::to_string(page) + ")"); }
 
     std::string kind;
 

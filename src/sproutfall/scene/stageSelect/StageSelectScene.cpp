@@ -57,10 +57,24 @@ std::shared_ptr<context::LogicScene> noBattleReadyScene(const EnumValue& stage) 
     throw std::runtime_error("シーンがありません: the battle loading scene for " + stage.name() + " is not registered");
 }
 
+// A function's own static, so that a registration may fill it before the statics of this file
+// are initialised.
+StageSelectScene::StageSceneMaker& registeredBattleReadyScene() {
+    static StageSelectScene::StageSceneMaker maker = noBattleReadyScene;
+    return maker;
+}
+
+std::shared_ptr<context::LogicScene> battleReadyOfRegistration(const EnumValue& stage) {
+    return registeredBattleReadyScene()(stage);
+}
+
 }  // namespace
 
-std::function<std::shared_ptr<context::LogicScene>(const EnumValue&)> StageSelectScene::battleReadyScene =
-    noBattleReadyScene;
+StageSelectScene::StageSceneMaker StageSelectScene::battleReadyScene = battleReadyOfRegistration;
+
+void StageSelectScene::registerBattleReadyScene(StageSceneMaker make) {
+    registeredBattleReadyScene() = std::move(make);
+}
 StageSelectScene::SceneMaker StageSelectScene::titleScene = byName(system::Backtrack::TITLE_SCENE);
 StageSelectScene::SceneMaker StageSelectScene::storyScene = byName(STORY_SCENE);
 StageSelectScene::SceneMaker StageSelectScene::powerUpScene = byName(POWER_UP_SCENE);
@@ -68,7 +82,7 @@ StageSelectScene::SceneMaker StageSelectScene::challengeSelectScene = byName(CHA
 StageSelectScene::SceneMaker StageSelectScene::gameOptionScene = byName(GAME_OPTION_SCENE);
 
 void StageSelectScene::restoreDefaultScenes() {
-    battleReadyScene = noBattleReadyScene;
+    battleReadyScene = battleReadyOfRegistration;
     titleScene = byName(system::Backtrack::TITLE_SCENE);
     storyScene = byName(STORY_SCENE);
     powerUpScene = byName(POWER_UP_SCENE);

@@ -31,11 +31,16 @@ public:
     // The entry cost of every paid stage.
     static constexpr int32_t EX_STAGE_LITER = 700;
 
+    using StageSceneMaker = std::function<std::shared_ptr<context::LogicScene>(const lattix::util::EnumValue& stage)>;
+
     // The scenes this one leads to, all in folders of their own. Those made without arguments
     // are made by class name through the scene registry, so each is reached once its folder
-    // registers it; the battle loading scene takes the stage, so its registration sets
-    // battleReadyScene. Until then choosing a battle stops the game with a clear error.
-    static std::function<std::shared_ptr<context::LogicScene>(const lattix::util::EnumValue& stage)> battleReadyScene;
+    // registers it; the battle loading scene takes the stage, so its registration hands its
+    // maker to registerBattleReadyScene, which battleReadyScene and restoreDefaultScenes go
+    // back to. Without it choosing a battle stops the game with a clear error.
+    static StageSceneMaker battleReadyScene;
+    // Safe to call from a registration that runs before this file's own statics are set up.
+    static void registerBattleReadyScene(StageSceneMaker make);
     static SceneMaker titleScene;
     static SceneMaker storyScene;
     static SceneMaker powerUpScene;

@@ -11,6 +11,7 @@
 #include "sproutfall/context/ViewSceneKind.h"
 #include "sproutfall/mission/SelectStageUtil.h"
 #include "sproutfall/scene/SceneRegistry.h"
+#include "sproutfall/scene/battleReady/BattleReady.h"
 #include "sproutfall/scene/challenge/date/ChallengeListDate.h"
 #include "sproutfall/scene/challenge/date/ChallengeListKind2.h"
 #include "sproutfall/scene/stageSelect/OpenGooglePlayFor.h"
@@ -363,16 +364,13 @@ TEST_F(StageSelectSceneTest, OnlyThePaidStagesHaveAnEntryCost) {
     }
 }
 
-TEST_F(StageSelectSceneTest, AWayToASceneNotBuiltYetStopsWithItsName) {
+TEST_F(StageSelectSceneTest, ABattleIsEnteredThroughTheBattleLoadingSceneItsRegistrationSets) {
     StageSelectScene::restoreDefaultScenes();
     enter();
-    // The battle loading scene is not part of the game yet.
-    try {
-        input(StageSelectSceneInput::changeStageSceneButton(stage(SelectStage::Stage1Scene)));
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("Stage1Scene"));
-    }
+    input(StageSelectSceneInput::changeStageSceneButton(stage(SelectStage::Stage1Scene)));
+    auto entered = std::dynamic_pointer_cast<sproutfall::scene::battleReady::BattleReady>(top->logic->currentScene());
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->selectStage.index(), SelectStage::Stage1Scene);
 }
 
 }  // namespace

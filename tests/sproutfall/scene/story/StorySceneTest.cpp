@@ -8,6 +8,8 @@
 #include "platform/gpu/Quad.h"
 #include "sproutfall/context/ViewSceneKind.h"
 #include "sproutfall/scene/MenuViewFixture.h"
+#include "sproutfall/scene/battleReady/BattleReady.h"
+#include "sproutfall/scene/stageSelect/SelectStage.h"
 #include "sproutfall/scene/story/StoryScene.h"
 #include "sproutfall/scene/story/StorySceneClipweaveView.h"
 
@@ -111,18 +113,16 @@ TEST_F(StorySceneTest, TheBackKeyIsTakenAndDoesNothing) {
     EXPECT_TRUE(played().empty());
 }
 
-TEST_F(StorySceneTest, UntilTheBattleLoadingSceneIsPartOfTheGameTheEndOfTheStoryStopsWithItsName) {
+TEST_F(StorySceneTest, TheEndOfTheStoryEntersTheTutorialStagesBattleLoadingScene) {
     StoryScene::restoreDefaultScenes();
     enter();
     advance(1700);
     tap(*view()->nextButton);
     advance(1700);
-    try {
-        tap(*view()->nextButton);
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), HasSubstr("StageTutorial"));
-    }
+    tap(*view()->nextButton);
+    auto entered = std::dynamic_pointer_cast<sproutfall::scene::battleReady::BattleReady>(top->logic->currentScene());
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->selectStage.index(), sproutfall::scene::stageSelect::SelectStage::StageTutorial);
 }
 
 }  // namespace
