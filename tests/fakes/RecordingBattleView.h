@@ -1,7 +1,8 @@
 #pragma once
 // A battle view for logic tests: records every call of the battle's view contract in order, with
 // its arguments, including the calls made on the per-entity view orders it hands out, so that a
-// test can read what the logic asked of the picture as one list. Registered things are named by
+// test can read what the logic asked of the picture as one list. Like the battle view, it also
+// carries the clear, defeat and endless results' overlays (recorded the same way). Registered things are named by
 // their text form ("[object EnemyTomato]"); tests may add their own marks with note().
 #include <memory>
 #include <string>
@@ -40,12 +41,18 @@
 #include "sproutfall/scene/battle/tower/TowerViewOrder.h"
 #include "sproutfall/scene/battle/ui/BossGaugePeek.h"
 #include "sproutfall/scene/battle/ui/ShotButtonPeek.h"
+#include "sproutfall/scene/gameResult/EndlessGameEndViewOrder.h"
+#include "sproutfall/scene/gameResult/GameClearViewOrder.h"
+#include "sproutfall/scene/gameResult/GameOverViewOrder.h"
 
 namespace fakes {
 
 namespace battle = sproutfall::scene::battle;
 
-class RecordingBattleView : public battle::BattleSceneViewOrder {
+class RecordingBattleView : public battle::BattleSceneViewOrder,
+                            public sproutfall::scene::gameResult::EndlessGameEndViewOrder,
+                            public sproutfall::scene::gameResult::GameOverViewOrder,
+                            public sproutfall::scene::gameResult::GameClearViewOrder {
 public:
     struct Call {
         std::string name;
@@ -117,6 +124,32 @@ public:
         RecordingBattleView* view_;
         std::string owner_;
     };
+
+    void updateEndlessGameEnd() override { record("updateEndlessGameEnd"); }
+    void removeEndlessGameEnd() override { record("removeEndlessGameEnd"); }
+    void displayEndlessGameEnd(int32_t score, int32_t kills, int32_t bonus) override {
+        calls.push_back({"displayEndlessGameEnd", numbers({score, kills, bonus}), nullptr});
+    }
+    void updateGameOver() override { record("updateGameOver"); }
+    void removeGameOver() override { record("removeGameOver"); }
+    void displayGameOver(int32_t playCount, int32_t stageScore, int32_t playScore, int32_t bonusScore, bool norm,
+                         const std::string& hint) override {
+        calls.push_back(
+            {"displayGameOver",
+             numbers({playCount, stageScore, playScore, bonusScore}) + (norm ? ", true, " : ", false, ") + hint,
+             nullptr});
+    }
+    void updateGameClear() override { record("updateGameClear"); }
+    void removeGameClear() override { record("removeGameClear"); }
+    void displayGameClear(int32_t playCount, int32_t stageScore, int32_t bonusScore, bool norm) override {
+        calls.push_back({"displayGameClear",
+                         numbers({playCount, stageScore, bonusScore}) + (norm ? ", true" : ", false"), nullptr});
+    }
+    static std::string numbers(std::initializer_list<int32_t> values) {
+        std::string out;
+        for (int32_t v : values) out += (out.empty() ? "" : ", ") + std::to_string(v);
+        return out;
+    }
 
     void switchLowQuality() override { record("switchLowQuality"); }
     void screenShakesView(const platform::geom::Point& offset) override {

@@ -265,19 +265,32 @@ void BattleScene::update() {
     if (enemyCreate->stageStateKind == stage::StageStateKind::KillOff) callGameOver(GameOverKind::GameClear);
 }
 
+namespace {
+
+// The battle view goes on serving the result scene through that result's contract.
+template <typename Order>
+std::shared_ptr<Order> resultViewOf(const std::shared_ptr<BattleSceneViewOrder>& view) {
+    auto order = std::dynamic_pointer_cast<Order>(view);
+    if (!order) throw std::runtime_error("バトルのビューが結果画面を表示できません");
+    return order;
+}
+
+}  // namespace
+
 void BattleScene::changeResultScene() {
     std::shared_ptr<context::LogicScene> next;
     if (gameOver->gameOverKind == GameOverKind::GameClear) {
-        next =
-            std::make_shared<gameResult::GameClearScene>(viewSceneOrder, gameScore->playCount, gameScore->stageScore,
-                                                         gameScore->bonusScore, gameScore->playCountNorm, selectStage);
+        next = std::make_shared<gameResult::GameClearScene>(
+            resultViewOf<gameResult::GameClearViewOrder>(viewSceneOrder), gameScore->playCount, gameScore->stageScore,
+            gameScore->bonusScore, gameScore->playCountNorm, selectStage, endlessStageNowHunt);
     } else if (endlessMode) {
-        next = std::make_shared<gameResult::EndlessGameEndScene>(selectStage, viewSceneOrder, endlessStageNowScore,
-                                                                 endlessStageNowHunt, gameScore->bonusScore);
+        next = std::make_shared<gameResult::EndlessGameEndScene>(
+            selectStage, resultViewOf<gameResult::EndlessGameEndViewOrder>(viewSceneOrder), endlessStageNowScore,
+            endlessStageNowHunt, gameScore->bonusScore);
     } else {
-        next = std::make_shared<gameResult::GameOverScene>(viewSceneOrder, gameScore->playCount, gameScore->stageScore,
-                                                           gameScore->playScore, gameScore->bonusScore,
-                                                           gameScore->playCountNorm, selectStage);
+        next = std::make_shared<gameResult::GameOverScene>(
+            resultViewOf<gameResult::GameOverViewOrder>(viewSceneOrder), gameScore->playCount, gameScore->stageScore,
+            gameScore->playScore, gameScore->bonusScore, gameScore->playCountNorm, selectStage);
     }
     logic->changeState(next, LATTIX_POS);
 }

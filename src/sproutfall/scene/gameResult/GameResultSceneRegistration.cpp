@@ -1,9 +1,10 @@
 // Makes the result screens' inputs known to the record log: the OK and share buttons of the clear,
-// defeat and endless overlays on the battle view.
+// defeat and endless overlays on the battle view, and the OK button of the tutorial's end.
 #include "sproutfall/scene/SceneRegistry.h"
 #include "sproutfall/scene/gameResult/EndlessGameEndSceneInput.h"
 #include "sproutfall/scene/gameResult/GameClearSceneInput.h"
 #include "sproutfall/scene/gameResult/GameOverSceneInput.h"
+#include "sproutfall/scene/gameResult/TutorialEndSceneInput.h"
 
 SPROUTFALL_SCENE_REGISTRATION(GameResult) {
     using namespace sproutfall::scene::gameResult;
@@ -11,5 +12,6 @@ SPROUTFALL_SCENE_REGISTRATION(GameResult) {
         types.addEnum(GameClearSceneInput::type());
         types.addEnum(GameOverSceneInput::type());
         types.addEnum(EndlessGameEndSceneInput::type());
+        types.addEnum(TutorialEndSceneInput::type());
     });
 }

@@ -415,26 +415,33 @@ TEST_F(BattleSceneTest, TheResultSceneComesThirtyFramesAfterADefeatAndNinetyAfte
         frames(1);
 
         const std::shared_ptr<sproutfall::context::ViewSceneOrder> battleView = viewRoot->battleView;
+        auto same = [&](const auto& order) {
+            return std::dynamic_pointer_cast<sproutfall::context::ViewSceneOrder>(order) == battleView;
+        };
         if (c.kind == system::GameOverKind::GameClear) {
             auto result = std::dynamic_pointer_cast<sproutfall::scene::gameResult::GameClearScene>(currentScene());
             ASSERT_TRUE(result);
-            EXPECT_EQ(result->view, battleView);
-            EXPECT_EQ(std::tie(result->playCount, result->stageScore, result->bonusScore, result->playCountNorm),
-                      std::make_tuple(41, 140, 8, true));
+            EXPECT_TRUE(same(result->viewSceneOrder));
+            EXPECT_EQ(std::tie(result->playCount, result->totalScore), std::make_tuple(41, 148));
+            EXPECT_EQ(result->selectStage.index(), SelectStage::Stage5Scene);
+            EXPECT_THAT(view().traceOf({"displayGameClear"}),
+                        ::testing::ElementsAre("displayGameClear(41, 140, 8, true)"));
         } else if (c.endless) {
             auto result = std::dynamic_pointer_cast<sproutfall::scene::gameResult::EndlessGameEndScene>(currentScene());
             ASSERT_TRUE(result);
-            EXPECT_EQ(result->stage.index(), SelectStage::StageEndless2);
-            EXPECT_EQ(std::tie(result->endlessScore, result->endlessKillCount, result->bonusScore),
-                      std::make_tuple(77, 12, 8));
+            EXPECT_TRUE(same(result->viewSceneOrder));
+            EXPECT_EQ(std::tie(result->endlessStageNowHunt, result->totalScore), std::make_tuple(12, 85));
+            EXPECT_THAT(result->tweet, ::testing::StartsWith("「エンドレスステージ2」野菜を12体爆破した"));
+            EXPECT_THAT(view().traceOf({"displayEndlessGameEnd"}),
+                        ::testing::ElementsAre("displayEndlessGameEnd(77, 12, 8)"));
         } else {
             auto result = std::dynamic_pointer_cast<sproutfall::scene::gameResult::GameOverScene>(currentScene());
             ASSERT_TRUE(result);
-            EXPECT_EQ(result->view, battleView);
+            EXPECT_TRUE(same(result->viewSceneOrder));
             EXPECT_EQ(std::tie(result->playCount, result->stageScore, result->playScore, result->bonusScore,
                                result->playCountNorm),
                       std::make_tuple(41, 140, 56, 8, true));
-            EXPECT_EQ(result->stage.index(), SelectStage::Stage5Scene);
+            EXPECT_EQ(result->selectStage.index(), SelectStage::Stage5Scene);
         }
     }
 }
