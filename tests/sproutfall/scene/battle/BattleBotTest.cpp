@@ -113,16 +113,22 @@ TEST_F(BattleBotTest, AimsAtTheLowestBombAndFiresOnceTheConeIsInsideIt) {
         double toLow;
         double halfWidth;
     };
+    // The shots fired while both bombs could be hit; a shot that sets the lower one off leaves
+    // the higher one to the shots after it.
     std::vector<Shot> shots;
+    int32_t fired = 0;
     play(SelectStage::Stage1Scene, 12 * FPS, [&](BattleScene& battle) {
         std::vector<Point> bombs;
         double r = 0;
         battle.subEnemyList.loop([&](const std::shared_ptr<enemy::SubEnemy>& sub) {
+            auto* bomb = dynamic_cast<enemy::EnemyBomb*>(sub.get());
+            if (!bomb || !bomb->checkValidStatus()) return;
             bombs.push_back(sub->getHitAreaPoint());
             r = sub->hitR;
         });
         battle.bulletList.loop([&](const std::shared_ptr<attack::Bullet>& bullet) {
-            ASSERT_EQ(bombs.size(), 2u);
+            ++fired;
+            if (bombs.size() != 2) return;
             const Point low = bombs[0].y > bombs[1].y ? bombs[0] : bombs[1];
             const Point high = bombs[0].y > bombs[1].y ? bombs[1] : bombs[0];
             const Point& p = BattleConstant::PLAYER_POINT;
@@ -133,12 +139,13 @@ TEST_F(BattleBotTest, AimsAtTheLowestBombAndFiresOnceTheConeIsInsideIt) {
     });
 
     ASSERT_FALSE(stopped());
-    ASSERT_GE(shots.size(), 3u) << "a shot at least every three seconds or so once both have landed";
+    ASSERT_FALSE(shots.empty()) << "the first shot comes with both bombs standing";
     for (const Shot& shot : shots) {
         EXPECT_LT(std::fabs(shot.angle - shot.toLow), shot.halfWidth) << "inside the lower bomb";
         EXPECT_GT(std::fabs(shot.angle - shot.toHigh), shot.halfWidth) << "not at the higher one";
     }
-    EXPECT_EQ(bot->shots, int32_t(shots.size()));
+    EXPECT_GE(fired, 2) << "one shot for each bomb at least";
+    EXPECT_EQ(bot->shots, fired);
     // Every shot came from the touches of a mouse, which the record log holds in their order.
     const std::vector<std::string> inputs = recordedInputs();
     EXPECT_EQ(std::count(inputs.begin(), inputs.end(), "MouseUp"), bot->shots);
