@@ -1,0 +1,11 @@
+#pragma once
+// The inputs of the endless result overlay: its OK button, which leads back to the stage select, and its share button.
+#include "lattix/util/EnumType.h"
+
+namespace sproutfall::scene::gameResult {
+
+struct EndlessGameEndSceneInput {
+    LATTIX_ENUM(ChangeStageSelectSceneButton, TweetButton);
+};
+
+}  // namespace sproutfall::scene::gameResult
