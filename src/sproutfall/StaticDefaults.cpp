@@ -7,6 +7,9 @@
 // Sproutfall::setStaticDefaults instead.
 
 #include "sproutfall/scene/battle/BattleScene.h"
+#include "sproutfall/scene/battle/BattleSceneClipweaveView.h"
+#include "sproutfall/scene/battle/ui/BossGauge.h"
+#include "sproutfall/scene/battle/ui/ShotButton.h"
 #include "sproutfall/util/BattleConstant.h"
 
 namespace sproutfall {
@@ -35,5 +38,15 @@ const double util::BattleConstant::BUMPER_H = 300;
 const double util::BattleConstant::SHOT_BUTTON_R = 45;
 
 const double scene::battle::BattleScene::PRIORITY_SUB_ENEMY_Y = kAggerY - 200;
+
+// The battle's HUD: the pause button, the shot button's ellipse around the player, and the boss
+// gauge's place, scale and bar.
+const platform::geom::Point scene::battle::BattleSceneClipweaveView::PAUSE_BUTTON_POINT = {424, 92};
+const double scene::battle::ui::ShotButton::SHOT_BUTTON_DISTANCE = 160;
+const double scene::battle::ui::ShotButton::DISTANCE_Y_RATE = 0.8;
+const double scene::battle::ui::BossGauge::All_SCALE = 0.75;
+const platform::geom::Point scene::battle::ui::BossGauge::FRAME_DISPLAY_POINT = {240, 112};
+const platform::geom::Point scene::battle::ui::BossGauge::BAR_DISPLAY_POINT = {-227, -10};
+const double scene::battle::ui::BossGauge::BAR_DISPLAY_SCALE = 5;
 
 }  // namespace sproutfall

@@ -8,6 +8,8 @@ namespace sproutfall::scene::battle::attack {
 class BulletSetup : public lattix::util::Object {
 public:
     BulletDisplayKind::Index displayKind = BulletDisplayKind::Laser;
+    // Direction of travel, radians; an arrow's picture is turned to it.
+    double angle = 0;
 };
 
 }  // namespace sproutfall::scene::battle::attack

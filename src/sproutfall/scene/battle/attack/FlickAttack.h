@@ -8,12 +8,15 @@
 #include "platform/geom/Point.h"
 #include "sproutfall/scene/battle/attack/FlickAttackPeek.h"
 #include "sproutfall/scene/battle/attack/FlickAttackViewOrder.h"
+#include "sproutfall/util/BattleConstant.h"
 
 namespace sproutfall::scene::battle::attack {
 
 class FlickAttack : public lattix::core::GearHolderImpl, public FlickAttackPeek {
 public:
-    explicit FlickAttack(bool grenadeEnabled) : flickAttackPossession(grenadeEnabled ? 1 : 0) {}
+    explicit FlickAttack(bool grenadeEnabled) : flickAttackPossession(grenadeEnabled ? 1 : 0) {
+        iconPoint = {util::BattleConstant::PLAYER_POINT.x + 20, util::BattleConstant::PLAYER_POINT.y + 20};
+    }
 
     void setViewOrder(std::shared_ptr<FlickAttackViewOrder> order) { viewOrder = std::move(order); }
     virtual void update() {}

@@ -26,8 +26,13 @@ public:
     // The aim direction in [-pi, 0]; straight up the field at the start.
     double angle = -1.5707963267948966;
     double aimingAngle = 0;
+    // While a finger is down, the angle from the player point to it (its y raised to the player
+    // line), in [0, pi]; the shot button rides the ellipse at this angle.
+    double nextAngle = 0;
     bool visibleState = false;
     bool playerBulletReloadState = true;
+    // The length at which the cone is drawn.
+    double length = 800;
 };
 
 }  // namespace sproutfall::scene::battle::attack

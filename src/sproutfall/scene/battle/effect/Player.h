@@ -6,11 +6,14 @@
 #include "sproutfall/scene/battle/Entity.h"
 #include "sproutfall/scene/battle/effect/PlayerPeek.h"
 #include "sproutfall/scene/battle/effect/PlayerViewOrder.h"
+#include "sproutfall/util/BattleConstant.h"
 
 namespace sproutfall::scene::battle::effect {
 
 class Player : public Entity, public PlayerPeek {
 public:
+    Player() { point = util::BattleConstant::PLAYER_POINT; }
+
     int32_t getCurrentFrame() const override { return 1; }
     void setViewOrder(std::shared_ptr<PlayerViewOrder> order) { viewOrder = std::move(order); }
     virtual void update(bool touching, double aimAngle, bool loaded, bool aimPress) {
@@ -18,6 +21,8 @@ public:
     }
 
     std::shared_ptr<PlayerViewOrder> viewOrder;
+    // The scale of the player's picture.
+    double clipweaveScale = 0.9;
 };
 
 }  // namespace sproutfall::scene::battle::effect

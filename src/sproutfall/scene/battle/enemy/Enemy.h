@@ -37,6 +37,8 @@ public:
     virtual void checkThisRemove() {}
 
     EnemyClassKind::Index kind;
+    // Scale of the picture (and of the markers read from it).
+    double enemyScale = 1;
     EnemyStateKind::Index state = EnemyStateKind::Normal;
     EnemyCreateInstance::Index createInstans = EnemyCreateInstance::No;
     platform::geom::Point appearancePoint;

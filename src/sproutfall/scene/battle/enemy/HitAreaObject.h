@@ -14,6 +14,8 @@ public:
     double hitR = 0;
     platform::geom::Point hitPoint;
     double hitSortY = 0;
+    // Size factor of the shadow its view draws: the shadow's scale is hitR x shadowScale / 100.
+    double shadowScale = 0;
 };
 
 }  // namespace sproutfall::scene::battle::enemy
