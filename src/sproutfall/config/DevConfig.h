@@ -3,7 +3,9 @@
 // profile) and which implementation each replaceable service uses.
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "lattix/util/EnumValue.h"
 #include "lattix/util/Object.h"
 #include "sproutfall/config/BuildKind.h"
 
@@ -42,6 +44,9 @@ public:
     bool throwUncaughtError = false;
     bool debugButtonDisplay = false;
     double debugButtonScale = 1.5;
+    // (development) The stage whose battle the run enters once the start-up has uploaded the
+    // pictures and loaded the save, skipping the menus; none in every profile.
+    std::optional<lattix::util::EnumValue> developmentStage;
 
     // Which class each service is made from: a factory stands for the class.
     std::function<std::shared_ptr<operation::LogSender>()> logSender;

@@ -34,7 +34,8 @@ public:
     // The scenes this one leads to, all in folders of their own. Those made without arguments
     // are made by class name through the scene registry, so each is reached once its folder
     // registers it; the battle loading scene takes the stage, so its registration sets
-    // battleReadyScene. Until then choosing a battle stops the game with a clear error.
+    // battleReadyScene. Until then a battle is entered directly, and choosing the tutorial stops
+    // the game with a clear error. The development switch --stage enters its battle this way too.
     static std::function<std::shared_ptr<context::LogicScene>(const lattix::util::EnumValue& stage)> battleReadyScene;
     static SceneMaker titleScene;
     static SceneMaker storyScene;

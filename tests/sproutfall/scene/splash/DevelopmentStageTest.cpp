@@ -1,0 +1,76 @@
+// The development switch that enters a stage's battle from the start: the splash goes straight
+// into the battle once both the save is in and the pictures are uploaded, whichever comes last,
+// through the same entry the stage select uses until the battle loading scene takes it over.
+#include <gtest/gtest.h>
+
+#include "fakes/BattleViewRoot.h"
+#include "fakes/ScriptedHttpRequestService.h"
+#include "fakes/ShellFixture.h"
+#include "sproutfall/context/GlobalStatus.h"
+#include "sproutfall/context/Logic.h"
+#include "sproutfall/scene/battle/BattleScene.h"
+#include "sproutfall/scene/stageSelect/SelectStage.h"
+#include "sproutfall/scene/stageSelect/StageSelectScene.h"
+
+using namespace sproutfall;
+using scene::stageSelect::SelectStage;
+
+namespace {
+
+class DevelopmentStageTest : public fakes::ShellFixture {
+protected:
+    void start(std::optional<SelectStage::Index> stage) {
+        config->view = [this] { return viewRoot; };
+        config->httpRequestService = [this] { return http; };
+        if (stage) config->developmentStage = SelectStage::of(*stage);
+        startTree();
+    }
+    std::string scene() const { return top->logic->currentScene()->toString(); }
+    std::shared_ptr<fakes::BattleViewRoot> viewRoot = std::make_shared<fakes::BattleViewRoot>();
+    std::shared_ptr<fakes::ScriptedHttpRequestService> http = std::make_shared<fakes::ScriptedHttpRequestService>();
+};
+
+TEST_F(DevelopmentStageTest, TheSplashEntersTheStagesBattleOnItsFirstUpdateAfterTheUploadAndTheSaveSkippingTheMenus) {
+    start(SelectStage::Stage7Scene);
+    for (int i = 0; i < 4; ++i) runtime.gap(1);
+    ASSERT_TRUE(top->globalStatus->saveData);
+    EXPECT_EQ(scene(), "[object SplashScene]") << "the pictures are not uploaded yet";
+    runtime.frame();  // the upload is done, then the logic's first update
+    ASSERT_EQ(scene(), "[object BattleScene]");
+    auto battle = std::dynamic_pointer_cast<scene::battle::BattleScene>(top->logic->currentScene());
+    EXPECT_EQ(SelectStage::indexOf(battle->selectStage), SelectStage::Stage7Scene);
+    EXPECT_TRUE(viewRoot->battleView);
+    EXPECT_TRUE(http->requests.empty()) << "no sign-up";
+}
+
+TEST_F(DevelopmentStageTest, AnUploadDoneBeforeTheSaveIsInWaitsForTheSave) {
+    start(SelectStage::StageEndless);
+    runtime.frame();  // uploaded: the logic updates, but there is no save yet
+    EXPECT_EQ(scene(), "[object SplashScene]");
+    for (int i = 0; i < 4; ++i) runtime.gap(1);
+    EXPECT_EQ(scene(), "[object SplashScene]");
+    runtime.frame();
+    EXPECT_EQ(scene(), "[object BattleScene]");
+}
+
+TEST_F(DevelopmentStageTest, WithoutItTheSplashGoesOnToTheSignUp) {
+    start(std::nullopt);
+    for (int i = 0; i < 4; ++i) runtime.gap(1);
+    runtime.frame();
+    EXPECT_EQ(scene(), "[object SignupScene]");
+}
+
+TEST(BattleEntry, UntilTheLoadingSceneTakesItOverAStagesBattleIsEnteredDirectlyAndTheTutorialIsRefused) {
+    auto battle = std::dynamic_pointer_cast<scene::battle::BattleScene>(
+        scene::stageSelect::StageSelectScene::battleReadyScene(SelectStage::of(SelectStage::ExStage2Scene)));
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(SelectStage::indexOf(battle->selectStage), SelectStage::ExStage2Scene);
+    try {
+        scene::stageSelect::StageSelectScene::battleReadyScene(SelectStage::of(SelectStage::StageTutorial));
+        FAIL() << "entered the tutorial's battle";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("シーンがありません", 0), 0u) << e.what();
+    }
+}
+
+}  // namespace
