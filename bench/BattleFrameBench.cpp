@@ -1,6 +1,8 @@
 // Cost of one battle frame with its lists loaded, against the recording battle view, with the
-// heap allocations the frame makes (a counting allocator). The entity classes of the enemies,
-// attacks and effects are still bare, so this measures the frame's own walks over loaded lists.
+// heap allocations the frame makes (a counting allocator): tomatoes walking, waiting and holding
+// the defence line with their bombs on their markers, some of them knocked back (so the crowd
+// slow-down walks the enemy list), bullets in flight and explosions playing their clips. The
+// effects are still bare.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,6 +12,7 @@
 #include "fakes/BattleViewRoot.h"
 #include "fakes/FakeRuntime.h"
 #include "fakes/FakeSaveFileSystem.h"
+#include "fakes/QuietSpawnPlans.h"
 #include "lattix/core/GearReleasePool.h"
 #include "sproutfall/Sproutfall.h"
 #include "sproutfall/config/DevConfig.h"
@@ -30,8 +33,12 @@
 #include "sproutfall/scene/battle/effect/TapEffect.h"
 #include "sproutfall/scene/battle/enemy/Boss.h"
 #include "sproutfall/scene/battle/enemy/EnemyBlock.h"
+#include "sproutfall/scene/battle/enemy/EnemyBomb.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
+#include "sproutfall/scene/battle/enemy/EnemyViewOrder.h"
 #include "sproutfall/scene/battle/enemy/SubEnemy.h"
+#include "sproutfall/scene/battle/enemy/SubEnemyViewOrder.h"
+#include "sproutfall/scene/battle/stage/SpawnPlanLibrary.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
 #include "sproutfall/util/PlatformContext.h"
 
@@ -55,11 +62,22 @@ namespace {
 using namespace sproutfall::scene::battle;
 using sproutfall::scene::stageSelect::SelectStage;
 
+// What the real enemy and bomb views do with the commands they are given: nothing. The recording
+// view's orders would write each one down.
+class QuietOrder : public enemy::EnemyViewOrder, public enemy::SubEnemyViewOrder {
+public:
+    void callEnemyState(enemy::EnemyStateKind::Index) override {}
+    void callEnemyAnime(const std::string&) override {}
+    void callSubEnemyAnime(const std::string&) override {}
+};
+
 // The whole game tree on the fake runtime, with a battle entered and its start animation over.
 class BattleBench {
 public:
     BattleBench() {
         sproutfall::util::PlatformContext::install(&runtime);
+        // The lists are loaded by hand; the spawner reads a plan that places nothing.
+        stage::SpawnPlanLibrary::install(fakes::quietSpawnPlans());
         runtime.setAfterEntry([] { lattix::core::GearReleasePool::drain(); });
         sproutfall::Sproutfall::setStaticDefaults();
         auto config = std::make_shared<sproutfall::config::DevConfig>();
@@ -87,6 +105,7 @@ public:
         top.reset();
         lattix::core::GearReleasePool::drain();
         sproutfall::util::PlatformContext::install(nullptr);
+        stage::SpawnPlanLibrary::install(nullptr);
     }
 
     template <typename List, typename T>
@@ -94,20 +113,59 @@ public:
         scene->gear.addChild(entity, LATTIX_POS);
         list.set(entity);
     }
-    void load(int walkers, int subEnemies, int bullets, int explosions, int effects, int parts, int sighters) {
-        auto plan = std::make_shared<stage::EnemyPlan>(enemy::EnemyClassKind::Tomato, 1, 240, 200, 240, 200, false);
-        for (int i = 0; i < walkers; ++i) put(scene->enemyList, std::make_shared<enemy::EnemyTomato>(plan));
-        for (int i = 0; i < subEnemies; ++i) put(scene->subEnemyList, std::make_shared<enemy::SubEnemy>());
+    // Tomatoes made as the spawn step makes them, each with its bomb, from plans spread over the
+    // upper field. The first 300 bombs go into the sub-enemy list (its room); the others are only
+    // carried. The tomatoes hold the defence line for good instead of throwing, so the load stays;
+    // once they have landed, every third is knocked back and stunned for good.
+    void loadWalkers(int walkers) {
+        auto quiet = std::make_shared<QuietOrder>();
+        for (int i = 0; i < walkers; ++i) {
+            auto plan = std::make_shared<stage::EnemyPlan>(enemy::EnemyClassKind::Tomato, i % 2 ? 1 : -1,
+                                                           40 + (i * 37) % 400, 100 + (i * 53) % 400, 0, 0, false);
+            auto tomato = scene->createEnemyTomato(plan);
+            tomato->setViewOrder(quiet);
+            tomato->attainFrame = 1 << 30;
+            tomato->shootFrame = 1 << 30;
+            if (!scene->subEnemyList.checkLengthOver()) {
+                scene->createEnemyBomb(tomato);
+            } else {
+                auto bomb = std::make_shared<enemy::EnemyBomb>(tomato);
+                scene->gear.addChild(bomb, LATTIX_POS);
+                tomato->getBomb(bomb);
+            }
+            tomato->possessionBomb->setViewOrder(quiet);
+        }
+        for (int i = 0; i < 40; ++i) scene->update();
+        int i = 0;
+        scene->enemyList.loop([&i](const std::shared_ptr<enemy::Enemy>& e) {
+            if (i++ % 3) return;
+            e->state = enemy::EnemyStateKind::Damage;
+            e->bindCount = 1 << 30;
+        });
+    }
+    void load(int walkers, int bullets, int explosions, int effects, int parts, int sighters) {
+        loadWalkers(walkers);
+        // Arrows that never run out, and blasts that linger for good after their one live frame,
+        // so that the lists stay loaded.
+        auto arrow = std::make_shared<attack::BulletSetup>();
+        arrow->displayKind = attack::BulletDisplayKind::Arrow;
+        arrow->range = 1e9;
         for (int i = 0; i < bullets; ++i)
-            scene->createBullet(std::make_shared<attack::Bullet>(std::make_shared<attack::BulletSetup>()));
+            scene->createBullet(std::make_shared<attack::Bullet>(arrow, platform::geom::Point{240, 300}, 0));
+        auto blast = std::make_shared<attack::ExplosionSetup>();
+        blast->r = 50;
+        blast->lifeMax = 0;
+        blast->disappearCountMax = 1 << 30;
         for (int i = 0; i < explosions; ++i)
-            scene->createExplosion(std::make_shared<attack::Explosion>(std::make_shared<attack::ExplosionSetup>()));
+            scene->createExplosion(std::make_shared<attack::Explosion>(blast, platform::geom::Point{240, 300}));
         for (int i = 0; i < effects; ++i) scene->createEffectObject(std::make_shared<effect::EffectObject>());
         for (int i = 0; i < parts; ++i)
             put(scene->enemyPartList,
                 std::make_shared<effect::EnemyPart>(platform::geom::Point{}, platform::geom::Point{},
                                                     platform::geom::Point{}, 30, 1, 1, enemy::EnemyClassKind::Tomato));
-        for (int i = 0; i < sighters; ++i) scene->createSighterEffect(std::make_shared<effect::SighterEffect>());
+        // The bombs brought their markers; more up to the count.
+        while (scene->sighterEffectList.count < sighters)
+            scene->createSighterEffect(std::make_shared<effect::SighterEffect>());
     }
     // The lists the hard stage leaves empty, filled too.
     void loadTheRest() {
@@ -116,7 +174,8 @@ public:
             put(scene->enemyBlockList, std::make_shared<enemy::EnemyBlock>(plan));
         for (int i = 0; i < BattleScene::BOSS_MAX_NUM; ++i) put(scene->bossList, std::make_shared<enemy::Boss>());
         for (int i = 0; i < BattleScene::COMBO_EFFECT_MAX_NUM; ++i)
-            scene->createComboEffectObject(std::make_shared<effect::ComboEffect>());
+            scene->createComboEffectObject(
+                std::make_shared<effect::ComboEffect>(effect::ComboEffectKind::Number, platform::geom::Point{}, "1"));
         for (int i = 0; i < BattleScene::TAP_EFFECT_MAX_NUM; ++i)
             scene->createTapEffectObject(std::make_shared<effect::TapEffect>(platform::geom::Point{240, 700}));
         for (int i = 0; i < BattleScene::ENEMY_BLOOD_MAX_NUM; ++i)
@@ -141,21 +200,20 @@ void runFrames(benchmark::State& state, BattleBench& bench) {
     for (auto _ : state) bench.scene->update();
 }
 
-// A hard stage's load: 150 walkers, 200 bombs and shots, 30 bullets, 20 explosions, 300 effects,
-// 400 flying parts, 200 sight markers.
+// A hard stage's load: 150 walkers with their bombs, 30 bullets, 20 explosions, 300 effects, 400
+// flying parts, 200 sight markers.
 void BM_BattleFrameHardStage(benchmark::State& state) {
     BattleBench bench;
-    bench.load(150, 200, 30, 20, 300, 400, 200);
+    bench.load(150, 30, 20, 300, 400, 200);
     runFrames(state, bench);
 }
 BENCHMARK(BM_BattleFrameHardStage)->Unit(benchmark::kMicrosecond);
 
-// Every list at its capacity.
+// Every list at its capacity (of the 1000 walkers' bombs, the 300 the sub-enemy list holds).
 void BM_BattleFrameFullLists(benchmark::State& state) {
     BattleBench bench;
-    bench.load(BattleScene::ENEMY_MAX_NUM, BattleScene::SUB_ENEMY_MAX_NUM, BattleScene::BULLET_MAX_NUM,
-               BattleScene::EXPLOSION_MAX_NUM, BattleScene::EFFECT_MAX_NUM, BattleScene::ENEMY_PART_MAX_NUM,
-               BattleScene::SIGHTER_EFFECT_MAX_NUM);
+    bench.load(BattleScene::ENEMY_MAX_NUM, BattleScene::BULLET_MAX_NUM, BattleScene::EXPLOSION_MAX_NUM,
+               BattleScene::EFFECT_MAX_NUM, BattleScene::ENEMY_PART_MAX_NUM, BattleScene::SIGHTER_EFFECT_MAX_NUM);
     bench.loadTheRest();
     runFrames(state, bench);
 }

@@ -6,10 +6,21 @@
 // Values that depend on the run (the build profile, the version) are set by
 // Sproutfall::setStaticDefaults instead.
 
+#include <numbers>
+
 #include "sproutfall/scene/battle/BattleScene.h"
 #include "sproutfall/scene/battle/BattleSceneClipweaveView.h"
+#include "sproutfall/scene/battle/attack/BulletFactory.h"
+#include "sproutfall/scene/battle/attack/ExplosionFactory.h"
+#include "sproutfall/scene/battle/attack/FlickAttack.h"
+#include "sproutfall/scene/battle/enemy/Enemy.h"
+#include "sproutfall/scene/battle/enemy/EnemyTomato.h"
+#include "sproutfall/scene/battle/system/Combo.h"
+#include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
+#include "sproutfall/scene/battle/tower/Tower.h"
 #include "sproutfall/scene/battle/ui/BossGauge.h"
 #include "sproutfall/scene/battle/ui/ShotButton.h"
+#include "sproutfall/scene/credits/CreditsSceneClipweaveView.h"
 #include "sproutfall/util/BattleConstant.h"
 
 namespace sproutfall {
@@ -19,6 +30,9 @@ namespace {
 // code runs.
 constexpr double kPlayerY = 600;
 constexpr double kAggerY = 550;
+constexpr platform::geom::Point kTimeCountPoint = {6, 98};
+constexpr double kBumperW = 100;
+constexpr double kBumperH = 300;
 }  // namespace
 
 const double util::BattleConstant::STAGE_W = 480;
@@ -33,11 +47,55 @@ const double util::BattleConstant::WALL_R = 460;
 const double util::BattleConstant::WALL_BACK = 100;
 const double util::BattleConstant::AGGER_Y = kAggerY;
 const double util::BattleConstant::SIGHTER_ON_Y = kAggerY - 150;
-const double util::BattleConstant::BUMPER_W = 100;
-const double util::BattleConstant::BUMPER_H = 300;
+const double util::BattleConstant::BUMPER_W = kBumperW;
+const double util::BattleConstant::BUMPER_H = kBumperH;
 const double util::BattleConstant::SHOT_BUTTON_R = 45;
 
 const double scene::battle::BattleScene::PRIORITY_SUB_ENEMY_Y = kAggerY - 200;
+
+const double scene::battle::attack::BulletFactory::VILLAGER_INCIPIENCE_RANGE = 187;
+const double scene::battle::attack::BulletFactory::VILLAGER_RANGE = 63;
+const int32_t scene::battle::attack::BulletFactory::VILLAGER_INCIPIENCE_POWER = 275;
+const int32_t scene::battle::attack::BulletFactory::VILLAGER_POWER = 125;
+const double scene::battle::attack::BulletFactory::GRENADE_INCIPIENCE_SPEED = 10;
+const double scene::battle::attack::BulletFactory::PLAYER_GRENADE_LEVEL_SPEED = 3;
+const double scene::battle::attack::BulletFactory::GRENADE_INCIPIENCE_RANGE = 120;
+const double scene::battle::attack::BulletFactory::PLAYER_GRENADE_LEVEL_RANGE = 20;
+const double scene::battle::attack::ExplosionFactory::GRENADE_INCIPIENCE_HIT_R = 100;
+const double scene::battle::attack::ExplosionFactory::PLAYER_GRENADE_LEVEL_HIT_R = 8;
+
+namespace {
+constexpr double kStartAreaR = 80, kStartAreaDown = 40, kFlickLength = 20, kFlickMarginDegree = 10;
+}  // namespace
+const double scene::battle::attack::FlickAttack::START_AREA_R = kStartAreaR;
+const double scene::battle::attack::FlickAttack::START_AREA_R2 = kStartAreaR * kStartAreaR;
+const double scene::battle::attack::FlickAttack::START_AREA_DOWN = kStartAreaDown;
+const double scene::battle::attack::FlickAttack::START_AREA_DOWN_RATE = kStartAreaR / kStartAreaDown;
+const double scene::battle::attack::FlickAttack::FLICK_LENGTH = kFlickLength;
+const double scene::battle::attack::FlickAttack::FLICK_LENGTH2 = kFlickLength * kFlickLength;
+const double scene::battle::attack::FlickAttack::FLICK_ANGLE_MARGEN_DEGREE = kFlickMarginDegree;
+const double scene::battle::attack::FlickAttack::FLICK_ANGLE_MARGEN_MIN =
+    (-180 + kFlickMarginDegree) * std::numbers::pi / 180;
+const double scene::battle::attack::FlickAttack::FLICK_ANGLE_MARGEN_MAX = -kFlickMarginDegree * std::numbers::pi / 180;
+const double scene::battle::attack::FlickAttack::MOUSE_UP_MIN_Y = -10;
+const platform::geom::Point scene::battle::system::Combo::NUMBER_EFFECT_DISPLACE = {0, -36};
+const platform::geom::Point scene::battle::system::TimeCountClipweaveView::POINT = kTimeCountPoint;
+const double scene::battle::system::TimeCountClipweaveView::TIME_DISPLAY_X = 70 + kTimeCountPoint.x;
+const double scene::battle::tower::Tower::VILLAGER_INCIPIENCE_RANGE = 175;
+const double scene::battle::tower::Tower::VILLAGER_RANGE = 25;
+// The credits picture is 600 wide: 60 beyond each side of the stage.
+const double scene::credits::CreditsSceneClipweaveView::IMAGE_X = -60;
+const double scene::credits::CreditsSceneClipweaveView::IMAGE_Y = 0;
+const double scene::battle::enemy::Enemy::SCALE_TO_R_RATE = 50;
+const double scene::battle::enemy::Enemy::MIN_SPEED_RATE = 0.1;
+const double scene::battle::enemy::Enemy::FRICTION = 0.7;
+const double scene::battle::enemy::Enemy::NURURI_SLOW_DOWN = 0.8;
+const double scene::battle::enemy::Enemy::STATE_DAMAGE_UNLOCK_SPEED_RATE = 0.5;
+const double scene::battle::enemy::Enemy::ENDLESS_STAGE_HUNT_SPEED_RATE = 0.0003;
+const double scene::battle::enemy::Enemy::BUMPER_Y = kPlayerY - kBumperH;
+const double scene::battle::enemy::Enemy::BUMPER_SLOPE = kBumperW / kBumperH;
+const double scene::battle::enemy::EnemyTomato::RANDOM_ANGLE_ROTATION = 20 * std::numbers::pi / 180;
+const double scene::battle::enemy::EnemyTomato::SLOW_DOWN = 0.2;
 
 // The battle's HUD: the pause button, the shot button's ellipse around the player, and the boss
 // gauge's place, scale and bar.

@@ -76,7 +76,7 @@ TEST_F(GameRun, HeadlessRunWritesAScreenshotOfTheGame) {
 }
 
 TEST_F(GameRun, TheStageSwitchShowsThatStagesBattleAfterTheUpload) {
-    const Result r = game("--headless --frames 40 --save-dir save --stage Stage3Scene --screenshot battle.png");
+    const Result r = game("--headless --frames 40 --save-dir save --stage Stage1Scene --screenshot battle.png");
     ASSERT_EQ(r.code, 0) << r.err;
     auto shot = BitmapData::loadPng((dir / "battle.png").string());
     EXPECT_FALSE(showsLoadingCover(*shot));

@@ -1,12 +1,14 @@
 #pragma once
 // Starts the game tree on the fake runtime with a view root that answers the battle's view scene
 // with a RecordingBattleView, loads the save, and enters a battle of a stage. Frames run through
-// the real frame sequence; the view root's input update can raise battle inputs.
+// the real frame sequence; the view root's input update can raise battle inputs. Every stage's
+// spawn plan is a quiet one unless a test installs others.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "fakes/BattleViewRoot.h"
+#include "fakes/QuietSpawnPlans.h"
 #include "fakes/RecordingBattleView.h"
 #include "fakes/ShellFixture.h"
 #include "sproutfall/context/Logic.h"
@@ -22,6 +24,7 @@ protected:
     using BattleScene = sproutfall::scene::battle::BattleScene;
 
     void SetUp() override {
+        sproutfall::scene::battle::stage::SpawnPlanLibrary::install(quietSpawnPlans());
         ShellFixture::SetUp();
         config->view = [this] { return viewRoot; };
         viewRoot->onStep = [this](const std::string& step) {
@@ -29,6 +32,10 @@ protected:
         };
         startTree();
         loadSave();
+    }
+    void TearDown() override {
+        ShellFixture::TearDown();
+        sproutfall::scene::battle::stage::SpawnPlanLibrary::install(nullptr);
     }
     // The splash scene's seed and save load, as the gaps between frames bring them.
     void loadSave() {

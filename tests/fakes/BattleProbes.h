@@ -3,9 +3,14 @@
 // into the recording view's list, so that one list shows the frame's order.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fakes/RecordingBattleView.h"
+#include "sproutfall/Resolver.h"
+#include "sproutfall/clipweave/LogicClipManager.h"
+#include "sproutfall/feedback/FeedbackContainer.h"
+#include "sproutfall/scene/battle/attack/AttackShape.h"
 #include "sproutfall/scene/battle/attack/Bullet.h"
 #include "sproutfall/scene/battle/attack/Explosion.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
@@ -28,7 +33,9 @@
 #include "sproutfall/scene/battle/ui/BossGauge.h"
 #include "sproutfall/scene/battle/ui/ShotButton.h"
 #include "sproutfall/scene/challenge/date/ChallengeListPeek2.h"
+#include "sproutfall/scene/powerUp/data/VillageStatusImpl.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
+#include "sproutfall/util/SeKind.h"
 
 namespace fakes {
 
@@ -45,15 +52,26 @@ inline std::shared_ptr<battle::stage::EnemyPlan> plan(battle::enemy::EnemyClassK
 
 class ProbeAttackArea : public battle::attack::AttackArea, public ProbeMark {
 public:
-    ProbeAttackArea(RecordingBattleView* v, std::string n) : ProbeMark{v, std::move(n)} {}
+    ProbeAttackArea(RecordingBattleView* v, std::string n)
+        : AttackArea(battle::attack::AttackShape::circle(0), battle::attack::AttackDisplayKind::NormalExplosion,
+                     sproutfall::util::SeKind::of(sproutfall::util::SeKind::None), 0, 0, 0, 0, std::nullopt,
+                     std::nullopt, false, false, false),
+          ProbeMark{v, std::move(n)} {}
     void lifeCountDecrement() override { mark("lifeCountDecrement"); }
 };
 
 class ProbeBullet : public battle::attack::Bullet, public ProbeMark {
 public:
-    ProbeBullet(RecordingBattleView* v, std::string n)
-        : Bullet(std::make_shared<battle::attack::BulletSetup>()), ProbeMark{v, n} {
-        attackArea = std::make_shared<ProbeAttackArea>(v, n + ".area");
+    ProbeBullet(RecordingBattleView* recorder, std::string n) : Bullet(arrow(), {0, 0}, 0), ProbeMark{recorder, n} {
+        // After the bullet's own set-up, which makes its area.
+        gear.runHandlerList().add(
+            [this, recorder, n] { attackArea = std::make_shared<ProbeAttackArea>(recorder, n + ".area"); }, LATTIX_POS);
+    }
+    // A look without a muzzle flash, so that the probe queues no effect.
+    static std::shared_ptr<battle::attack::BulletSetup> arrow() {
+        auto setup = std::make_shared<battle::attack::BulletSetup>();
+        setup->displayKind = battle::attack::BulletDisplayKind::Arrow;
+        return setup;
     }
     void move() override { mark("move"); }
     void checkHitRemove() override { mark("checkHitRemove"); }
@@ -69,8 +87,10 @@ public:
 class ProbeExplosion : public battle::attack::Explosion, public ProbeMark {
 public:
     ProbeExplosion(RecordingBattleView* v, std::string n)
-        : Explosion(std::make_shared<battle::attack::ExplosionSetup>()), ProbeMark{v, n} {
-        attackArea = std::make_shared<ProbeAttackArea>(v, n + ".area");
+        : Explosion(std::make_shared<battle::attack::ExplosionSetup>(), {0, 0}), ProbeMark{v, n} {
+        // After the explosion's own set-up, which makes its area.
+        gear.runHandlerList().add([this, v, n] { attackArea = std::make_shared<ProbeAttackArea>(v, n + ".area"); },
+                                  LATTIX_POS);
     }
     void move() override { mark("move"); }
     void checkHitRemove() override { mark("checkHitRemove"); }
@@ -86,6 +106,11 @@ class ProbeEnemy : public battle::enemy::Enemy, public ProbeMark {
 public:
     ProbeEnemy(RecordingBattleView* v, std::string n)
         : Enemy(plan(battle::enemy::EnemyClassKind::Tomato)), ProbeMark{v, std::move(n)} {}
+    void initializeStatus() override {}
+    // The tomato's timeline, for its markers.
+    std::shared_ptr<sproutfall::clipweave::LogicClip> createLogicClip() override {
+        return feedbackContainer->getLogicClipVo()->getLogicClip(sproutfall::Resolver::EnemyTomato);
+    }
     void startAiState() override { mark("startAiState"); }
     void update() override {
         mark("update");
@@ -109,6 +134,10 @@ class ProbeSubEnemy : public battle::enemy::SubEnemy, public ProbeMark {
 public:
     ProbeSubEnemy(RecordingBattleView* v, std::string n) : ProbeMark{v, n} {
         sighterEffect = std::make_shared<ProbeSighter>(v, n + ".sighter");
+    }
+    void initializeStatus() override {}
+    std::shared_ptr<sproutfall::clipweave::LogicClip> createLogicClip() override {
+        return feedbackContainer->getLogicClipVo()->getLogicClip(sproutfall::Resolver::SubEnemy);
     }
     void update() override { mark("update"); }
     bool isRemove() override { return removeNow; }
@@ -196,7 +225,7 @@ private:
 
 class ProbeLineOfFire : public battle::attack::LineOfFire, public ProbeMark {
 public:
-    ProbeLineOfFire(RecordingBattleView* v, std::string n) : LineOfFire(nullptr, false), ProbeMark{v, std::move(n)} {}
+    ProbeLineOfFire(RecordingBattleView* v, std::string n) : LineOfFire(nullptr, true), ProbeMark{v, std::move(n)} {}
     void update(const platform::geom::Point&, bool, battle::system::GameOverKind::Index kind, bool) override {
         mark("update(" + battle::system::GameOverKind::of(kind).name() + ")");
     }
@@ -230,7 +259,9 @@ public:
 class ProbeTower : public battle::tower::Tower, public ProbeMark {
 public:
     ProbeTower(RecordingBattleView* v, std::string n, int32_t slot_)
-        : Tower(battle::tower::TowerKind::LightBowgun, slot_, nullptr), ProbeMark{v, std::move(n)} {}
+        : Tower(battle::tower::TowerKind::LightBowgun, slot_,
+                std::make_shared<sproutfall::scene::powerUp::data::VillageStatusImpl>()),
+          ProbeMark{v, std::move(n)} {}
     void update() override { mark("update"); }
 };
 

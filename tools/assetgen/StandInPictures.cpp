@@ -65,6 +65,9 @@ Picture logo() {
 Picture credits() {
     Picture p(600, 800);
     Draw cr(p);
+    // The whole screen, margins included: the credits stand alone on the screen.
+    background(cr, 600, 800, Rgb::hex(0x1A2A40), Rgb::hex(0x2E5A30));
+    for (int k = 0; k < 9; ++k) vegetable(cr, k % 2 ? "tomato" : "onion", 40 + k * 65, 770 - (k % 3) * 8, 0.45);
     Brush::roundRectPath(cr, 70, 110, 460, 600, 30);
     cairo_set_source_rgba(cr, 0.05, 0.08, 0.12, 0.85);
     cairo_fill(cr);

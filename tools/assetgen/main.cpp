@@ -4,6 +4,11 @@
 //   assetgen build MANIFEST OUTDIR    everything the build embeds, plus embed.S and
 //                                     embed_table.cpp that compile it in
 //   assetgen sheet MANIFEST PNG       a contact sheet of every atlas key at its first frame
+//   assetgen stages FOLDER            checks the spawn plans of a folder as the build does
+//   assetgen lint PLAN...             checks spawn plan files by the rules of their own kinds
+//
+// The spawn plans (assets/stages/NAME.plan) are checked first; a broken rule is printed as
+// FILE:LINE: MESSAGE and stops the build.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,12 +19,17 @@
 #include <vector>
 
 #include "AssetSetWriter.h"
+#include "ChallengeSelectPictures.h"
 #include "ContactSheet.h"
 #include "EmbedWriter.h"
 #include "Manifest.h"
+#include "MenuKit.h"
 #include "MenuPictures.h"
+#include "OptionPictures.h"
 #include "Painter.h"
+#include "PowerUpPictures.h"
 #include "SetChecker.h"
+#include "StagePlans.h"
 #include "StageSelectPictures.h"
 #include "StandInPictures.h"
 #include "SymbolSink.h"
@@ -71,9 +81,10 @@ std::vector<std::pair<std::string, std::string>> authoredClips(const fs::path& f
 
 int build(const std::string& manifestPath, const std::string& outDir) {
     auto started = std::chrono::steady_clock::now();
+    std::vector<std::pair<std::string, std::string>> items =
+        assetgen::StagePlans::check((fs::path(manifestPath).parent_path() / "stages").string());
     assetgen::Manifest manifest = assetgen::Manifest::read(manifestPath);
     auto sets = paintSets(manifest);
-    std::vector<std::pair<std::string, std::string>> items;
     for (const auto& [name, set] : sets) {
         std::string sub = "@";
         sub += lowerFirst(name);
@@ -89,6 +100,15 @@ int build(const std::string& manifestPath, const std::string& outDir) {
     for (auto& item : assetgen::StandInPictures::write((fs::path(outDir) / "pictures").string())) items.push_back(item);
     for (auto& item : assetgen::MenuPictures::write((fs::path(outDir) / "menus").string())) items.push_back(item);
     for (auto& item : assetgen::StageSelectPictures::write((fs::path(outDir) / "pictures" / "stageSelect").string()))
+        items.push_back(item);
+    for (auto& item : assetgen::MenuKit::writeShared((fs::path(outDir) / "pictures" / "menu").string()))
+        items.push_back(item);
+    for (auto& item :
+         assetgen::ChallengeSelectPictures::write((fs::path(outDir) / "pictures" / "challengeSelect").string()))
+        items.push_back(item);
+    for (auto& item : assetgen::PowerUpPictures::write((fs::path(outDir) / "pictures" / "powerUp").string()))
+        items.push_back(item);
+    for (auto& item : assetgen::OptionPictures::write((fs::path(outDir) / "pictures" / "option").string()))
         items.push_back(item);
     for (auto& item : assetgen::SoundBank::write((fs::path(outDir) / "sounds").string())) items.push_back(item);
     for (auto& item : authoredClips(fs::path(manifestPath).parent_path() / "clips")) items.push_back(item);
@@ -118,7 +138,14 @@ int main(int argc, char** argv) {
         std::string mode = argc > 1 ? argv[1] : "";
         if (mode == "build" && argc == 4) return build(argv[2], argv[3]);
         if (mode == "sheet" && argc == 4) return sheet(argv[2], argv[3]);
-        std::fprintf(stderr, "usage: assetgen build MANIFEST OUTDIR | assetgen sheet MANIFEST PNG\n");
+        if (mode == "stages" && argc == 3) {
+            std::printf("assetgen: %zu spawn plans are good\n", assetgen::StagePlans::check(argv[2]).size());
+            return 0;
+        }
+        if (mode == "lint" && argc > 2) return assetgen::StagePlans::lint({argv + 2, argv + argc}) > 0 ? 1 : 0;
+        std::fprintf(stderr,
+                     "usage: assetgen build MANIFEST OUTDIR | assetgen sheet MANIFEST PNG | assetgen stages FOLDER | "
+                     "assetgen lint PLAN...\n");
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());

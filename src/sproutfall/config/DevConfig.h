@@ -8,6 +8,7 @@
 #include "lattix/util/EnumValue.h"
 #include "lattix/util/Object.h"
 #include "sproutfall/config/BuildKind.h"
+#include "sproutfall/gaming/WebPageHosts.h"
 
 namespace sproutfall::context {
 class View;
@@ -47,6 +48,8 @@ public:
     // (development) The stage whose battle the run enters once the start-up has uploaded the
     // pictures and loaded the save, skipping the menus; none in every profile.
     std::optional<lattix::util::EnumValue> developmentStage;
+    // The hosts of the web pages the options screen opens.
+    gaming::WebPageHosts webPageHosts;
 
     // Which class each service is made from: a factory stands for the class.
     std::function<std::shared_ptr<operation::LogSender>()> logSender;

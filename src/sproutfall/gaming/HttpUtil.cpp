@@ -1,5 +1,7 @@
 #include "sproutfall/gaming/HttpUtil.h"
 
+#include <string_view>
+
 #include "sproutfall/config/DevConfig.h"
 #include "sproutfall/context/GlobalStatus.h"
 
@@ -7,6 +9,23 @@ namespace sproutfall::gaming {
 
 using context::GlobalStatus;
 using platform::http::HttpRequest;
+
+std::string HttpUtil::encodeURIComponent(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                          std::string_view("-_.!~*'()").find(char(c)) != std::string_view::npos;
+        if (kept) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
 
 const std::string& HttpUtil::getPrefex(const GameServerHosts& hosts, const config::DevConfig& devConfig) {
     return hosts.forBuild(devConfig.buildKind);

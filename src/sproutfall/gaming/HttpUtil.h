@@ -20,6 +20,10 @@ public:
     static constexpr const char* JSON_RECORD_PATH = "/sproutfall/tool/json_record";
     static constexpr const char* JSON_READ_PATH = "/sproutfall/tool/json_read";
 
+    // Text as one component of a web address: UTF-8, every byte but the letters, the digits and
+    // - _ . ! ~ * ' ( ) written as %XX with upper-case hex digits.
+    static std::string encodeURIComponent(const std::string& text);
+
     // The server's base address for the configuration's build kind.
     static const std::string& getPrefex(const GameServerHosts& hosts, const config::DevConfig& devConfig);
 

@@ -1,23 +1,28 @@
 #include "sproutfall/scene/battle/BattleScene.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "lattix/core/GearDiffuseTool.h"
 #include "logging/Note.h"
 #include "platform/random/MersenneTwister.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/context/GlobalStatus.h"
 #include "sproutfall/context/Logic.h"
 #include "sproutfall/context/ViewSceneKind.h"
 #include "sproutfall/device/BackKeyAction.h"
+#include "sproutfall/extensions/ShareManager.h"
 #include "sproutfall/feedback/FeedbackContainer.h"
 #include "sproutfall/mission/SelectStageUtil.h"
 #include "sproutfall/save/SaveDataVersion3.h"
+#include "sproutfall/scene/SceneRegistry.h"
 #include "sproutfall/scene/battle/BattleSceneViewOrder.h"
 #include "sproutfall/scene/battle/attack/Bullet.h"
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/Explosion.h"
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
+#include "sproutfall/scene/battle/attack/FlickResult.h"
 #include "sproutfall/scene/battle/attack/LineOfFire.h"
 #include "sproutfall/scene/battle/effect/BattleStartAnime.h"
 #include "sproutfall/scene/battle/effect/ComboEffect.h"
@@ -27,6 +32,7 @@
 #include "sproutfall/scene/battle/effect/EnemyPart.h"
 #include "sproutfall/scene/battle/effect/Player.h"
 #include "sproutfall/scene/battle/effect/SighterEffect.h"
+#include "sproutfall/scene/battle/effect/TapEffect.h"
 #include "sproutfall/scene/battle/enemy/Boss.h"
 #include "sproutfall/scene/battle/enemy/BossRomanesca.h"
 #include "sproutfall/scene/battle/enemy/EnemyBean.h"
@@ -49,11 +55,14 @@
 #include "sproutfall/scene/battle/ui/BossGauge.h"
 #include "sproutfall/scene/battle/ui/ShotButton.h"
 #include "sproutfall/scene/challenge/date/ChallengeList2.h"
+#include "sproutfall/scene/challenge/date/ChallengeNumberKind2.h"
 #include "sproutfall/scene/gameResult/EndlessGameEndScene.h"
 #include "sproutfall/scene/gameResult/GameClearScene.h"
 #include "sproutfall/scene/gameResult/GameOverScene.h"
 #include "sproutfall/scene/powerUp/data/VillageStatusImpl.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
+#include "sproutfall/util/BattleConstant.h"
+#include "sproutfall/util/MathS.h"
 #include "sproutfall/util/SeKind.h"
 #include "sproutfall/util/SoundManager.h"
 
@@ -62,6 +71,7 @@ namespace sproutfall::scene::battle {
 using attack::Bullet;
 using attack::Explosion;
 using attack::ExplosionPhase;
+using challenge::date::ChallengeNumberKind2;
 using effect::EffectObject;
 using enemy::EnemyBlockStateKind;
 using enemy::EnemyBombStateKind;
@@ -71,6 +81,7 @@ using enemy::EnemyStateKind;
 using platform::geom::Point;
 using stageSelect::SelectStage;
 using system::GameOverKind;
+using util::BattleConstant;
 using util::SeKind;
 
 BattleScene::BattleScene(const lattix::util::EnumValue& selectStage_) : BattleSceneParent(selectStage_) {}
@@ -87,10 +98,10 @@ void BattleScene::run() {
     mersenne = gear.absorb<platform::random::MersenneTwister>(LATTIX_POS);
     gear.releaseTask([this] { mersenne = nullptr; });
 
-    std::weak_ptr<BattleScene> self = sharedAs<BattleScene>();
-    backKeyAction = std::make_shared<device::BackKeyAction>([self] {
-        if (auto scene = self.lock()) scene->battlePause();
-    });
+    // The back key is taken here so that the platform never quits on it. The pause itself is the
+    // battle view's: it raises the recorded Pause through Hook for the same press, so that one
+    // press pauses once and a replay pauses where the run did.
+    backKeyAction = std::make_shared<device::BackKeyAction>();
     auto backKey = backKeyAction;
     gear.disposeTask([backKey] { backKey->dispose(); }, LATTIX_POS);
 
@@ -513,15 +524,110 @@ void BattleScene::inputLowQuality() {
     if (lowQualityStage()) lowQualityRequest = true;
 }
 
-// Comes with the battle input: aiming, the rifle shot and the grenade throw.
-void BattleScene::inputMouseDown(const Point&) {}
-void BattleScene::inputMouseDrag(const Point&) {}
-void BattleScene::inputMouseUp() {}
-// Comes with the battle input: the pause window, quitting to the stage select and the pause share.
-void BattleScene::battlePause() {}
-void BattleScene::battleResume() {}
-void BattleScene::battleQuitGame() {}
-void BattleScene::pauseShare() {}
+void BattleScene::inputMouseDown(const Point& point) {
+    if (!isPlaying || cutinAnimeScene) return;
+    mouseClick = true;
+    if (point.y >= BattleConstant::PLAYER_POINT.y - BattleConstant::SHOT_BUTTON_R) firstMouseClickPoint = true;
+    mousePoint = point;
+    createTapEffectObject(std::make_shared<effect::TapEffect>(Point{point.x, point.y}));
+    soundManager->seRequest(SeKind::of(SeKind::Rifle02));
+    flickAttack->mouseDown_handler(point);
+}
+
+void BattleScene::inputMouseDrag(const Point& point) {
+    if (!isPlaying || cutinAnimeScene || startAnimeScene) return;
+    mousePoint = point;
+}
+
+void BattleScene::inputMouseUp() {
+    if (!isPlaying || cutinAnimeScene) return;
+    mouseClick = false;
+    firstMouseClickPoint = false;
+    if (startAnimeScene) return;
+    const lattix::util::EnumValue flick = flickAttack->mouseUp_handler(mousePoint);
+    if (flick.index() == attack::FlickResult::Active)
+        inputMouseUp_flick(attack::FlickResult::angleOf(flick));
+    else
+        inputMouseUp_shot();
+}
+
+void BattleScene::inputMouseUp_shot() {
+    if (!lineOfFire->visibleState) return;
+    const double r = mersenne->nextReal();
+    const double angle = lineOfFire->angle + lineOfFire->aimingAngle * (2 * r - 1);
+    createBullet(makePlayerBullet(angle));
+    lineOfFire->reloadStart();
+}
+
+void BattleScene::inputMouseUp_flick(double angle) {
+    createBullet(makeFlickBullet(angle, attack::FlickAttackKind::StunGrenade));
+    lineOfFire->flickAttackStart();
+    player->callFlickAttack();
+    flickAttack->decrementFlickAttack();
+    // A flag counter: the value does not matter.
+    challengeListPeek->setNumber(ChallengeNumberKind2::of(ChallengeNumberKind2::FirstGrenadeFlag), 0);
+}
+
+std::shared_ptr<Bullet> BattleScene::makePlayerBullet(double angle) { return bulletFactory->createPlayerBullet(angle); }
+
+std::shared_ptr<Bullet> BattleScene::makeFlickBullet(double angle, attack::FlickAttackKind::Index kind) {
+    return bulletFactory->createFlickBullet(angle, kind);
+}
+
+void BattleScene::battlePause() {
+    if (startAnimeScene) {
+        // Ended as if touched.
+        auto anime = startAnime;
+        anime->update(true);
+    }
+    if (cutinAnimeScene) {
+        auto cutin = cutinAnime;
+        cutin->forceDelete();
+    }
+    soundManager->seRequest(SeKind::of(SeKind::Button01));
+    soundManager->reset();
+    isPlaying = false;
+    viewSceneOrder->changePauseWindowVisible(true);
+}
+
+void BattleScene::battleResume() {
+    soundManager->seRequest(SeKind::of(SeKind::Button01));
+    isPlaying = true;
+    viewSceneOrder->changePauseWindowVisible(false);
+}
+
+void BattleScene::battleQuitGame() {
+    soundManager->seRequest(SeKind::of(SeKind::Button01));
+    // A picture kept for sharing (the boss's death, a last bomb) belongs to this battle only.
+    shareManager->clear();
+    logic->changeState(SceneRegistry::instance().makeScene(STAGE_SELECT_SCENE), LATTIX_POS);
+}
+
+std::string BattleScene::pauseShareMessage(const lattix::util::EnumValue& stage) {
+    std::string head;
+    switch (SelectStage::indexOf(stage)) {
+        case SelectStage::StageEndless: head = "「エンドレスステージ」"; break;
+        case SelectStage::StageEndless2: head = "「エンドレスステージ2」"; break;
+        default: {
+            const std::string& name = mission::SelectStageUtil::getStageName(stage);
+            const int32_t number = mission::SelectStageUtil::getStageNumber(stage);
+            // The extra stages are numbered on from the normal ones; they call themselves 1 to 5.
+            head = mission::SelectStageUtil::isExStage(stage) ? "EXステージ" + std::to_string(number - 20)
+                                                              : "ステージ" + std::to_string(number);
+            head += "「" + name + "」";
+        }
+    }
+    return head + "攻略中 " + Resolver::TweetUrl + " #スプラウトフォール #ミレルーン";
+}
+
+void BattleScene::pauseShare() {
+    shareManager->setMessage(pauseShareMessage(selectStage));
+    soundManager->seRequest(SeKind::of(SeKind::Button01));
+    // A picture already kept by the boss's death or a last bomb is shared instead.
+    if (!shareManager->existImage()) shareManager->setImage(viewSceneOrder->captureScreenshot());
+    shareManager->share();
+    shareManager->clear();
+}
 
 void BattleScene::callGameOver(GameOverKind::Index kind) {
     if (gameOver->isGameEnd()) return;
@@ -553,8 +659,41 @@ void BattleScene::addTowerView(const std::shared_ptr<tower::Tower>& post) {
     post->setViewOrder(viewSceneOrder->addTower(post, post));
 }
 
-// Comes with the villager posts: choosing a target, the aim jitter and the firing rule.
-void BattleScene::checkTowerR(const std::shared_ptr<tower::Tower>&) {}
+void BattleScene::checkTowerR(const std::shared_ptr<tower::Tower>& post) {
+    using tower::TowerStateKind;
+    if (post->stateKind == TowerStateKind::Shot) return;
+    if (post->stateKind == TowerStateKind::ShotReady) {
+        if (post->count >= post->shotTime) return;
+        // A full bullet list leaves the arrow out; the post has shot all the same.
+        const Point from = post->point;
+        if (auto bolt = bulletFactory->createTowerBullet(post->angle, from, post->towerKind)) createBullet(bolt);
+        post->getState(TowerStateKind::Shot);
+        return;
+    }
+
+    towerCandidateList.clear();
+    enemyList.loop([this, &post](const std::shared_ptr<enemy::Enemy>& enemy) {
+        if (enemy->checkTowerValidStatus() &&
+            util::MathS::toHitTestCircle(enemy->getHitAreaPoint(), post->point, enemy->hitR, post->towerR))
+            towerCandidateList.push_back(enemy);
+    });
+    if (towerCandidateList.empty()) return;
+    Point aim = enemyHitSearchTop(towerCandidateList)->getHitAreaPoint();
+    towerCandidateList.clear();
+    aim.x += 10 * (2 * mersenne->nextReal() - 1);
+    aim.y += 10 * (2 * mersenne->nextReal() - 1);
+    post->getAngle(std::atan2(aim.y - util::BattleConstant::PLAYER_POINT.y, aim.x - post->point.x));
+    post->getState(TowerStateKind::ShotReady);
+    post->reloadMax();
+}
+
+std::shared_ptr<enemy::Enemy> BattleScene::enemyHitSearchTop(
+    const std::vector<std::shared_ptr<enemy::Enemy>>& enemies) {
+    std::shared_ptr<enemy::Enemy> top = enemies.front();
+    for (const auto& enemy : enemies)
+        if (enemy->point.y > top->point.y) top = enemy;
+    return top;
+}
 
 void BattleScene::createEffectObject(const std::shared_ptr<EffectObject>& effect) {
     if (effectList.checkLengthOver()) return;
@@ -595,8 +734,11 @@ void BattleScene::createExplosion(const std::shared_ptr<Explosion>& explosion) {
     explosionList.set(explosion);
 }
 
-// Comes with the explosions: the grenade's stun blast where it ends.
-void BattleScene::createBulletForExplosion(const Point&, attack::BulletForExplosionKind::Index) {}
+void BattleScene::createBulletForExplosion(const Point& point, attack::BulletForExplosionKind::Index kind) {
+    auto explosion = explosionFactory->createBulletForExplosion(Point{point}, kind);
+    createExplosion(explosion);
+    screenShakesComparison(explosion->getR() * 0.2);
+}
 
 std::shared_ptr<enemy::Enemy> BattleScene::addEnemy(const std::shared_ptr<enemy::Enemy>& enemy) {
     gear.addChild(enemy, LATTIX_POS);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "sproutfall/context/LoopVecterTurn.h"
@@ -13,6 +14,7 @@
 #include "sproutfall/scene/battle/BattleSceneParent.h"
 #include "sproutfall/scene/battle/attack/AttackArea.h"
 #include "sproutfall/scene/battle/attack/BulletForExplosionKind.h"
+#include "sproutfall/scene/battle/attack/FlickAttackKind.h"
 #include "sproutfall/scene/battle/stage/EnemyPlan.h"
 
 namespace platform::random {
@@ -90,14 +92,23 @@ public:
     bool lowQualityStage() const;
     void inputLowQuality() override;
 
-    // Touches, pause, quit and share.
+    // Touches, pause, quit and share. Touches are ignored while paused and during a cut-in; a
+    // drag also during the start animation, where a release only lets go of the touch.
     void inputMouseDown(const platform::geom::Point& point) override;
     void inputMouseDrag(const platform::geom::Point& point) override;
     void inputMouseUp() override;
+    // The rifle shot of a release: one draw, uniform inside the cone, only while the cone shows.
+    void inputMouseUp_shot();
+    // The grenade throw of a release that the flick took, at the flick's angle.
+    void inputMouseUp_flick(double angle);
     void battlePause() override;
     void battleResume() override;
     void battleQuitGame() override;
     void pauseShare() override;
+    // What the pause share says of a stage: its number and name, the game's page, the hashtags.
+    static std::string pauseShareMessage(const lattix::util::EnumValue& stage);
+    // Quitting leads here.
+    static constexpr const char* STAGE_SELECT_SCENE = "sproutfall.scene.stageSelect.StageSelectScene";
 
     void callGameOver(system::GameOverKind::Index kind) override;
     void passChangeFormation(const std::shared_ptr<enemy::Boss>& boss) override;
@@ -109,7 +120,11 @@ public:
     void a1(const std::shared_ptr<attack::AttackArea>& attack);
     void a2(const std::shared_ptr<attack::AttackArea>& attack);
     void addTowerView(const std::shared_ptr<tower::Tower>& tower);
+    // The post targeting: an idle post takes aim at the enemy in its range nearest the village,
+    // a post that has taken aim fires when its count has fallen below its shot time.
     void checkTowerR(const std::shared_ptr<tower::Tower>& tower);
+    // Of a non-empty list, the enemy farthest down the field (by its position); the earlier wins a tie.
+    static std::shared_ptr<enemy::Enemy> enemyHitSearchTop(const std::vector<std::shared_ptr<enemy::Enemy>>& enemies);
 
     // Creation. Each entity is added as a child (it starts at once), registered with the view
     // where the scene does that, and put into its list; a full list leaves it out as given here.
@@ -194,6 +209,11 @@ public:
     context::LoopVector<effect::EnemyPart> enemyPartList;
     context::LoopVector<effect::EnemyBlood> enemyBloodList;
 
+protected:
+    // The two bullets of a release, made by the bullet factory.
+    virtual std::shared_ptr<attack::Bullet> makePlayerBullet(double angle);
+    virtual std::shared_ptr<attack::Bullet> makeFlickBullet(double angle, attack::FlickAttackKind::Index kind);
+
 private:
     // The frame's steps that have more than a line; false from the spawn step ends the update.
     bool frameSpawn();
@@ -211,6 +231,8 @@ private:
     // Registration by the scene: added to the tree first, then shown, given its view order, then
     // its AI is started and it is counted and listed.
     std::shared_ptr<enemy::Enemy> addEnemy(const std::shared_ptr<enemy::Enemy>& enemy);
+    // The targeting's candidates, kept from post to post so that the frame allocates nothing.
+    std::vector<std::shared_ptr<enemy::Enemy>> towerCandidateList;
 };
 
 }  // namespace sproutfall::scene::battle

@@ -86,11 +86,19 @@ void DialogBase::closeDialog() {
         b.button->dispose();
     }
     if (dialog_->parent()) dialog_->removeFromParent();
-    if (rendraLayer_) rendraLayer_->setTouchable(true);
-    backAction_->dispose();
-    if (stoppedBackAcktion_) stoppedBackAcktion_->setActive(true);
     auto& dialogs = live();
     dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), self), dialogs.end());
+    // A screen stays locked while another of its dialogs is open: a dialog whose button opened
+    // the next one (a request's wait dialog) closes after it.
+    const bool layerHeld = std::any_of(dialogs.begin(), dialogs.end(), [this](const auto& d) {
+        return rendraLayer_ && d->rendraLayer_ == rendraLayer_;
+    });
+    const bool actionHeld = std::any_of(dialogs.begin(), dialogs.end(), [this](const auto& d) {
+        return stoppedBackAcktion_ && d->stoppedBackAcktion_ == stoppedBackAcktion_;
+    });
+    if (rendraLayer_ && !layerHeld) rendraLayer_->setTouchable(true);
+    backAction_->dispose();
+    if (stoppedBackAcktion_ && !actionHeld) stoppedBackAcktion_->setActive(true);
 }
 
 void DialogBase::placeSpriteBesideText(platform::gpu::TextField& message,

@@ -1,16 +1,11 @@
 #include "sproutfall/scene/stageSelect/StageSelectSceneClipweaveView.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 #include "lattix/core/handler/GearDispatcherKind.h"
 #include "platform/classic/MouseEvent.h"
-#include "platform/gpu/BitmapDrawing.h"
-#include "platform/gpu/Quad.h"
 #include "platform/gpu/TextField.h"
-#include "sproutfall/clipweave/EmbeddedItems.h"
 #include "sproutfall/clipweaveView/ClipweaveViewDiffuseKey.h"
 #include "sproutfall/extensions/Velmora.h"
 #include "sproutfall/mission/SelectStageUtil.h"
@@ -50,8 +45,11 @@ using platform::gpu::Sprite;
 using platform::gpu::TouchEvent;
 using platform::gpu::TouchPhase;
 using platform::runtime::Event;
+using ui::ScrollState;
+using ui::TextTextureAlign;
 using util::SeKind;
 using Input = StageSelectSceneInput;
+using List = ui::ScrollingList;
 
 LATTIX_GEAR_META_TABLE(StageSelectSceneClipweaveView, clipweaveView::ClipweaveViewScene,
                        M::absorb("soundManager", &StageSelectSceneClipweaveView::soundManager),
@@ -67,18 +65,7 @@ LATTIX_GEAR_META_TABLE(StageSelectSceneClipweaveView, clipweaveView::ClipweaveVi
 
 namespace {
 
-constexpr double kPaneTop = StageSelectSceneClipweaveView::SCROLL_LAYER_BASE_Y;
-constexpr double kPaneLeft = StageSelectSceneClipweaveView::SCROLL_LAYER_BASE_X;
-constexpr double kPaneWidth = StageSelectSceneClipweaveView::SCROLL_PANE_WIDTH;
-constexpr double kPaneHeight = StageSelectSceneClipweaveView::SCROLL_PANE_HEIGHT;
-
 platform::gpu::RenderDevice& device() { return util::PlatformContext::runtime().rendra().device(); }
-
-std::string embeddedText(const char* item) {
-    auto bytes = clipweave::EmbeddedItems::find(item);
-    if (!bytes) throw std::runtime_error(std::string("the stage select needs the embedded item ") + item);
-    return std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-}
 
 int indexOrDefault(const std::optional<EnumValue>& value, int fallback) { return value ? value->index() : fallback; }
 
@@ -100,19 +87,9 @@ void StageSelectSceneClipweaveView::openDialog(const std::shared_ptr<Dialog>& di
     });
 }
 
-std::string StageSelectSceneClipweaveView::numbered(const std::string& prefix, int number) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%04d", number);
-    return prefix + digits;
-}
-
-double StageSelectSceneClipweaveView::scrollRangeFor(int rows) {
-    return std::max(0.0, SELECT_BUTTON_DELTA_Y * rows + SCROLL_MARGIN_Y - SCROLL_AREA_HEIGHT);
-}
-
 void StageSelectSceneClipweaveView::waitInputForFewFrames() {
-    frameCount = 4;
-    scrollState = ScrollState::NotReady;
+    scrollList.frameCount = 4;
+    scrollList.scrollState = ScrollState::NotReady;
     setRowsEnabled(false);
 }
 
@@ -143,13 +120,7 @@ void StageSelectSceneClipweaveView::stageConsumptionSelection(int32_t cost, cons
 
 void StageSelectSceneClipweaveView::showRendraViewOnUIReady() {
     if (bgSprite) layer->addChild(bgSprite);
-    auto pane = platform::gpu::Quad::create(kPaneWidth, kPaneHeight, 0x000000);
-    pane->setPosition(kPaneLeft, kPaneTop);
-    paneBackground_ = pane;
-    layer->addChild(pane);
-    stageSelectButtonClipLayer->addChild(stageSelectButtonLayer);
-    layer->addChild(stageSelectButtonClipLayer);
-    layer->addChild(scrollBar);
+    scrollList.addPaneTo(*layer);
     layer->setTouchable(true);
     flashLayer->setVisible(true);
 }
@@ -211,45 +182,25 @@ void StageSelectSceneClipweaveView::run() {
 }
 
 void StageSelectSceneClipweaveView::readyTextureAtlas(mission::StageInfo& stageInfo) {
-    atlasBitmap_ = std::make_shared<platform::image::BitmapData>(ATLAS_SIZE, ATLAS_SIZE, true, 0x00000000);
-    atlasDescription_ =
-        platform::gpu::AtlasXmlReader::parse(embeddedText(ATLAS_DESCRIPTION_ITEM), ATLAS_DESCRIPTION_ITEM);
-
-    // The parts at the origin and one title cell per stage below them, drawn in one pass.
-    auto canvas = Sprite::create();
-    canvas->addChild(ui::EmbeddedClips::create(PARTS_CLIP));
-    for (int k = 0; k < SelectStage::COUNT; ++k) {
-        const EnumValue stage = SelectStage::of(SelectStage::Index(k));
-        auto detail = stageInfo.getStageStatus(stage);
-        auto cell = ui::EmbeddedClips::create(TITLE_CELL_CLIP);
-        auto& title = cell->child<platform::gpu::TextField>("stageTitle");
-        title.setText(detail ? detail->name : mission::SelectStageUtil::getStageName(stage));
-        util::TextUtil::changeFont(title, util::TextUtil::ROCKNROLL_FONT);
-        const int x = TEXTURE_TEXT_X + TEXTURE_TEXT_DX * (k % TEXTURE_TEXT_COL);
-        const int y = TEXTURE_TEXT_Y + TEXTURE_TEXT_DY * (k / TEXTURE_TEXT_COL);
-        cell->setPosition(x, y);
-        canvas->addChild(cell);
-        atlasDescription_.push_back({numbered(ATLAS_DETAIL, k + 1),
-                                     {double(x), double(y), double(TEXTURE_TEXT_WIDTH), double(TEXTURE_TEXT_HEIGHT)},
-                                     std::nullopt});
-    }
-    platform::gpu::BitmapDrawing::draw(device(), *atlasBitmap_, *canvas);
-    canvas->dispose();
-
-    auto texture = platform::gpu::Texture::fromBitmap(device(), atlasBitmap_);
-    atlas = std::make_shared<platform::gpu::TextureAtlas>(texture, atlasDescription_, "StageSelectButtonAtlus");
-    gear.disposeTask([this] { atlasBitmap_.reset(); }, LATTIX_POS);
-    gear.disposeTask([this] { atlasDescription_.clear(); }, LATTIX_POS);
-    gear.disposeTask([this] { atlas.reset(); }, LATTIX_POS);
+    scrollList.readyTextureAtlas(
+        PARTS_CLIP, ATLAS_DESCRIPTION_ITEM, "StageSelectButtonAtlus", SelectStage::COUNT, [&stageInfo](int k) {
+            const EnumValue stage = SelectStage::of(SelectStage::Index(k));
+            auto detail = stageInfo.getStageStatus(stage);
+            auto cell = ui::EmbeddedClips::create(TITLE_CELL_CLIP);
+            auto& title = cell->child<platform::gpu::TextField>("stageTitle");
+            title.setText(detail ? detail->name : mission::SelectStageUtil::getStageName(stage));
+            util::TextUtil::changeFont(title, util::TextUtil::ROCKNROLL_FONT);
+            return cell;
+        });
 }
 
 void StageSelectSceneClipweaveView::onTapGPButton_endless2() {
-    if (scrollState != ScrollState::Pressed) return;
+    if (scrollList.scrollState != ScrollState::Pressed) return;
     send(SeKind::of(SeKind::Button01), Input::openGooglePlay(OpenGooglePlayFor::of(OpenGooglePlayFor::Endless2)));
 }
 
 void StageSelectSceneClipweaveView::onTapGPButton_endless1() {
-    if (scrollState != ScrollState::Pressed) return;
+    if (scrollList.scrollState != ScrollState::Pressed) return;
     send(SeKind::of(SeKind::Button01), Input::openGooglePlay(OpenGooglePlayFor::of(OpenGooglePlayFor::Endless1)));
 }
 
@@ -277,105 +228,70 @@ void StageSelectSceneClipweaveView::notice(challenge::date::ChallengeListPeek2& 
     show("challengeNoticeIcon", "challengeButton", waiting);
 }
 
-void StageSelectSceneClipweaveView::layerTouchListener(TouchEvent& event) {
-    const platform::gpu::Touch* touch = event.getTouch(*layer);
-    if (!touch || scrollState == ScrollState::NotReady) return;
-    const Point p = touch->getLocation(*layer);
-    switch (touch->phase) {
-        case TouchPhase::Began:
-            // Outside the pane nothing changes: a running fling goes on.
-            if (p.x >= kPaneLeft && p.x <= kPaneLeft + kPaneWidth && p.y >= kPaneTop && p.y <= kPaneTop + kPaneHeight) {
-                scrollState = ScrollState::Pressed;
-                tapCoord = p;
-                prevTouchCoord = p;
-            }
-            break;
-        case TouchPhase::Moved:
-            if (scrollState == ScrollState::Pressed) {
-                if (std::abs(tapCoord.x - p.x) > SWIPE_TOLERANCE || std::abs(tapCoord.y - p.y) > SWIPE_TOLERANCE) {
-                    scrollState = ScrollState::Swiping;
-                    // The coming release must not trigger the row the swipe began on.
-                    for (auto& row : stageSelectButtons) row.callOnReleased();
-                    setRowsEnabled(false);
-                    if (googlePlayButton) googlePlayButton->setEnabled(false);
-                }
-            } else if (scrollState == ScrollState::Swiping) {
-                scrollVelocity = p.y - prevTouchCoord.y;
-                moveButtonLayerTo(stageSelectButtonLayer->y() + scrollVelocity);
-            }
-            prevTouchCoord = p;
-            break;
-        case TouchPhase::Ended:
-            for (auto& row : stageSelectButtons) row.callOnReleased();
-            setRowsEnabled(true);
-            if (googlePlayButton) googlePlayButton->setEnabled(true);
-            scrollState = scrollState == ScrollState::Swiping ? ScrollState::AutoScroll : ScrollState::Released;
-            break;
-        default: break;
-    }
-}
-
 bool StageSelectSceneClipweaveView::fillRow(Sprite& contents, const mission::StageDetail& detail, int stageCount,
                                             challenge::date::ChallengeListPeek2& challenges) {
     const int type = indexOrDefault(detail.type, StageType::NormalStage);
     const int status = indexOrDefault(detail.clearStatus, StageClearStatus::None);
     const int declaration = detail.selectStage ? detail.selectStage->index() : 0;
-    const std::string titleCell = numbered(ATLAS_DETAIL, declaration + 1);
+    const std::string titleCell = ui::ScrollingList::numbered(ui::ScrollingList::ATLAS_DETAIL, declaration + 1);
     switch (type) {
         case StageType::NormalStage:
         case StageType::ExStage: {
             if (status == StageClearStatus::None) {
-                addImageToRendraSprite(contents, ATLAS_NUM_WHITE_BIG_EMPTY, {302, 42});
-                addImageToRendraSprite(contents, ATLAS_STAR_NONE, {16, 6});
-                addImageToRendraSprite(contents, ATLAS_NOTICE, {-10, -10});
+                scrollList.addImageToRendraSprite(contents, ATLAS_NUM_WHITE_BIG_EMPTY, {302, 42});
+                scrollList.addImageToRendraSprite(contents, ATLAS_STAR_NONE, {16, 6});
+                scrollList.addImageToRendraSprite(contents, ATLAS_NOTICE, {-10, -10});
             } else if (status == StageClearStatus::Cleared) {
                 const int32_t seconds = StageClearStatus::clearTime(detail.clearStatus).value_or(0);
-                addChildrenAsNumbers(contents, ATLAS_NUM_WHITE_BIG, seconds, {308, 46}, 16, TextTextureAlign::Right, 2);
-                addImageToRendraSprite(contents, ATLAS_CLEAR, {17, 60});
-                addImageToRendraSprite(contents, seconds <= detail.targetTime ? ATLAS_STAR_GOLD : ATLAS_STAR_SILVER,
-                                       {16, 6});
+                scrollList.addChildrenAsNumbers(contents, ATLAS_NUM_WHITE_BIG, seconds, {308, 46}, 16,
+                                                TextTextureAlign::Right, 2);
+                scrollList.addImageToRendraSprite(contents, ATLAS_CLEAR, {17, 60});
+                scrollList.addImageToRendraSprite(
+                    contents, seconds <= detail.targetTime ? ATLAS_STAR_GOLD : ATLAS_STAR_SILVER, {16, 6});
             } else {
                 return false;
             }
-            addImageToRendraSprite(contents, titleCell, {124, 8});
+            scrollList.addImageToRendraSprite(contents, titleCell, {124, 8});
             if (type == StageType::NormalStage)
-                addChildrenAsNumbers(contents, ATLAS_NUM_WHITE_BIG, stageCount, {88, 12}, 13, TextTextureAlign::Center,
-                                     1, 0.9);
+                scrollList.addChildrenAsNumbers(contents, ATLAS_NUM_WHITE_BIG, stageCount, {88, 12}, 13,
+                                                TextTextureAlign::Center, 1, 0.9);
             else
-                addImageToRendraSprite(contents, ATLAS_NUM_WHITE_EXTRA, {88, 12});
-            addChildrenAsNumbers(contents, ATLAS_NUM_BLACK, detail.targetTime, {150, 48}, 11, TextTextureAlign::Right);
+                scrollList.addImageToRendraSprite(contents, ATLAS_NUM_WHITE_EXTRA, {88, 12});
+            scrollList.addChildrenAsNumbers(contents, ATLAS_NUM_BLACK, detail.targetTime, {150, 48}, 11,
+                                            TextTextureAlign::Right);
             return true;
         }
         case StageType::Tutorial:
             if (status == StageClearStatus::None) {
-                addImageToRendraSprite(contents, ATLAS_STAR_NONE, {16, 6});
-                addImageToRendraSprite(contents, ATLAS_NOTICE, {-10, -10});
+                scrollList.addImageToRendraSprite(contents, ATLAS_STAR_NONE, {16, 6});
+                scrollList.addImageToRendraSprite(contents, ATLAS_NOTICE, {-10, -10});
             } else if (status == StageClearStatus::TutorialDone) {
-                addImageToRendraSprite(contents, ATLAS_STAR_GOLD, {16, 6});
-                addImageToRendraSprite(contents, ATLAS_CLEAR, {17, 60});
+                scrollList.addImageToRendraSprite(contents, ATLAS_STAR_GOLD, {16, 6});
+                scrollList.addImageToRendraSprite(contents, ATLAS_CLEAR, {17, 60});
             } else {
                 return false;
             }
-            addImageToRendraSprite(contents, titleCell, {124, 8});
-            addChildrenAsNumbers(contents, ATLAS_NUM_WHITE_BIG, stageCount, {88, 12}, 13, TextTextureAlign::Center, 1,
-                                 0.9);
+            scrollList.addImageToRendraSprite(contents, titleCell, {124, 8});
+            scrollList.addChildrenAsNumbers(contents, ATLAS_NUM_WHITE_BIG, stageCount, {88, 12}, 13,
+                                            TextTextureAlign::Center, 1, 0.9);
             return true;
         case StageType::Endless:
         case StageType::Endless2: {
             if (status == StageClearStatus::None) {
-                addImageToRendraSprite(contents, ATLAS_NOTICE, {-16, -10});
+                scrollList.addImageToRendraSprite(contents, ATLAS_NOTICE, {-16, -10});
             } else if (status == StageClearStatus::EndlessPlayed) {
                 using challenge::date::ChallengeNumberKind2;
                 const int32_t best = challenges.getNumber(
                     ChallengeNumberKind2::of(type == StageType::Endless ? ChallengeNumberKind2::EndlessStageHunt
                                                                         : ChallengeNumberKind2::EndlessStageHunt2));
-                addChildrenAsNumbers(contents, ATLAS_NUM_WHITE_BIG, best, {14, 46}, 16, TextTextureAlign::Left);
-                addImageToRendraSprite(contents, ATLAS_KILLCOUNT,
-                                       {28.0 + 16 * util::IntegerUtil::countDigits(best), 46});
+                scrollList.addChildrenAsNumbers(contents, ATLAS_NUM_WHITE_BIG, best, {14, 46}, 16,
+                                                TextTextureAlign::Left);
+                scrollList.addImageToRendraSprite(contents, ATLAS_KILLCOUNT,
+                                                  {28.0 + 16 * util::IntegerUtil::countDigits(best), 46});
             } else {
                 return false;
             }
-            addImageToRendraSprite(contents, titleCell, {60, 8});
+            scrollList.addImageToRendraSprite(contents, titleCell, {60, 8});
             return true;
         }
         default: return false;
@@ -384,14 +300,15 @@ bool StageSelectSceneClipweaveView::fillRow(Sprite& contents, const mission::Sta
 
 void StageSelectSceneClipweaveView::initStageSelectButton(mission::StageInfo& stageInfo,
                                                           challenge::date::ChallengeListPeek2& challenges) {
-    stageSelectButtonLayer->removeChildren(0, -1, true);
+    auto& buttonLayer = *scrollList.stageSelectButtonLayer;
+    buttonLayer.removeChildren(0, -1, true);
     stageSelectButtons.clear();
     googlePlayButton.reset();
-    prevTouchCoord = {};
+    scrollList.prevTouchCoord = {};
 
     const auto latest = stageInfo.getLatestStage();
     auto texture = [this](const char* name) {
-        auto t = atlas->getTexture(name);
+        auto t = scrollList.atlas->getTexture(name);
         if (!t) throw std::runtime_error(std::string("the stage select's atlas has no picture ") + name);
         return t;
     };
@@ -418,10 +335,10 @@ void StageSelectSceneClipweaveView::initStageSelectButton(mission::StageInfo& st
                                                          : ATLAS_BUTTON_NORMAL_DOWN;
         auto button = Button::create(texture(up), texture(down));
         button->addChild(contents);
-        const double y = SELECT_BUTTON_BASE_Y + SELECT_BUTTON_DELTA_Y * (row - 1) + SCROLL_MARGIN_Y;
-        button->setPosition(endless ? EXTRA_BUTTON_BASE_X : SELECT_BUTTON_BASE_X, y);
+        const double y = List::SELECT_BUTTON_BASE_Y + List::SELECT_BUTTON_DELTA_Y * (row - 1) + List::SCROLL_MARGIN_Y;
+        button->setPosition(endless ? EXTRA_BUTTON_BASE_X : List::SELECT_BUTTON_BASE_X, y);
         button->setEnabled(false);
-        stageSelectButtonLayer->addChild(button);
+        buttonLayer.addChild(button);
         const size_t index = stageSelectButtons.size();
         stageSelectButtons.emplace_back(button, contents, detail);
         Button* self = button.get();
@@ -433,7 +350,7 @@ void StageSelectSceneClipweaveView::initStageSelectButton(mission::StageInfo& st
 
         if (endless) {
             auto leaderboard = Button::create(texture(ATLAS_BUTTON_GP_UP), texture(ATLAS_BUTTON_GP_DOWN));
-            leaderboard->setPosition(SELECT_BUTTON_BASE_X, y);
+            leaderboard->setPosition(List::SELECT_BUTTON_BASE_X, y);
             const bool first = type == StageType::Endless;
             leaderboard->addEventListener(Button::TRIGGERED, [this, first](Event&) {
                 if (first)
@@ -441,31 +358,20 @@ void StageSelectSceneClipweaveView::initStageSelectButton(mission::StageInfo& st
                 else
                     onTapGPButton_endless2();
             });
-            stageSelectButtonLayer->addChild(leaderboard);
+            buttonLayer.addChild(leaderboard);
             googlePlayButton = leaderboard;
         }
     }
 
-    stageSelectButtonLayer->setPosition(kPaneLeft, kPaneTop);
-    scrollRange = scrollRangeFor(rows);
+    buttonLayer.setPosition(List::SCROLL_LAYER_BASE_X, List::SCROLL_LAYER_BASE_Y);
+    scrollList.scrollRange = List::scrollRangeFor(rows);
     // The latest stage's row starts 469 down the screen, with the rows before it above.
-    moveButtonLayerTo(544 - SELECT_BUTTON_DELTA_Y * latestRow);
-
-    if (!layerTouchListenerId_) {
-        layerTouchListenerId_ = layer->addEventListener(
-            TouchEvent::TOUCH, [this](Event& e) { layerTouchListener(static_cast<TouchEvent&>(e)); });
-        auto game = layer;
-        gear.disposeTask(
-            [this, game] {
-                game->removeEventListener(TouchEvent::TOUCH, layerTouchListenerId_);
-                layerTouchListenerId_ = 0;
-            },
-            LATTIX_POS);
-    }
+    scrollList.moveButtonLayerTo(544 - List::SELECT_BUTTON_DELTA_Y * latestRow);
+    scrollList.listenTo(layer);
 }
 
 void StageSelectSceneClipweaveView::onTapStageButton(size_t row) {
-    if (scrollState != ScrollState::Pressed || row >= stageSelectButtons.size()) return;
+    if (scrollList.scrollState != ScrollState::Pressed || row >= stageSelectButtons.size()) return;
     const auto& detail = *stageSelectButtons[row].data;
     if (!detail.selectStage) return;
     const bool tutorialNotDone =
@@ -486,27 +392,23 @@ void StageSelectSceneClipweaveView::init() {
 
     auto& record = *globalStatus->saveData;
     readyTextureAtlas(*record.stageInfo);
-    stageSelectButtonLayer = Sprite::create();
-    stageSelectButtonClipLayer = Sprite::create();
-    stageSelectButtonClipLayer->setClipRect(platform::geom::Rectangle{kPaneLeft, kPaneTop, kPaneWidth, kPaneHeight});
+    scrollList.buildPane();
+    scrollList.setArrows(stageSelect->child<platform::gpu::DisplayObject>("scrollArrowUp"),
+                         stageSelect->child<platform::gpu::DisplayObject>("scrollArrowDown"));
+    scrollList.setTappablesEnabled = [this](bool enabled) {
+        for (auto& row : stageSelectButtons) row.callOnReleased();
+        setRowsEnabled(enabled);
+        if (googlePlayButton) googlePlayButton->setEnabled(enabled);
+    };
     gear.disposeTask(
         [this] {
             // The rows, their pictures and their listeners; the background is not ours to end.
             stageSelectButtons.clear();
             googlePlayButton.reset();
-            stageSelectButtonLayer->dispose();
-            stageSelectButtonClipLayer->dispose();
-            if (paneBackground_) paneBackground_->dispose();
-            if (scrollBar) scrollBar->dispose();
+            scrollList.dispose();
         },
         LATTIX_POS);
     initStageSelectButton(*record.stageInfo, *record.challengeList);
-
-    auto bar = atlas->getTexture(ATLAS_SCROLLBAR);
-    if (!bar) throw std::runtime_error(std::string("the stage select's atlas has no picture ") + ATLAS_SCROLLBAR);
-    scrollBar = Image::create(bar);
-    scrollBar->setPosition(kPaneLeft + kPaneWidth - scrollBar->width(), kPaneTop);
-    scrollBar->setVisible(false);
 
     using platform::classic::MovieClip;
     auto clipAt = [this](const char* path) {
@@ -537,8 +439,6 @@ void StageSelectSceneClipweaveView::init() {
     extensions::Velmora::showBanner(1);
 }
 
-void StageSelectSceneClipweaveView::hideScrollBar() { scrollBar->setVisible(false); }
-
 void StageSelectSceneClipweaveView::guideToReview() {
     auto viewHook = hook;
     auto dialog = dialog::TwoButtonDialog::create(
@@ -549,41 +449,7 @@ void StageSelectSceneClipweaveView::guideToReview() {
     openDialog(dialog);
 }
 
-void StageSelectSceneClipweaveView::drawScrollBar() {
-    if (scrollRange == 0) {
-        hideScrollBar();
-        return;
-    }
-    const double height = kPaneHeight * kPaneHeight / (scrollRange + kPaneHeight);
-    scrollBar->setVisible(true);
-    scrollBar->setHeight(height);
-    scrollBar->setY(kPaneTop + (kPaneTop - stageSelectButtonLayer->y()) / scrollRange * (kPaneHeight - height));
-}
-
-void StageSelectSceneClipweaveView::draw() {
-    switch (scrollState) {
-        case ScrollState::NotReady: return;
-        case ScrollState::Released: hideScrollBar(); break;
-        case ScrollState::Pressed:
-        case ScrollState::Swiping: drawScrollBar(); break;
-        case ScrollState::AutoScroll:
-            if (scrollVelocity < -SCROLL_SLOWDOWN) {
-                scrollVelocity += SCROLL_SLOWDOWN;
-            } else if (scrollVelocity > SCROLL_SLOWDOWN) {
-                scrollVelocity -= SCROLL_SLOWDOWN;
-            } else {
-                scrollVelocity = 0;
-                scrollState = ScrollState::Released;
-            }
-            // No bounce: a fling that runs into a bound rests there while it slows down.
-            moveButtonLayerTo(stageSelectButtonLayer->y() + scrollVelocity);
-            drawScrollBar();
-            break;
-    }
-    const double y = stageSelectButtonLayer->y();
-    stageSelect->child<platform::gpu::DisplayObject>("scrollArrowDown").setVisible(y > kPaneTop - scrollRange);
-    stageSelect->child<platform::gpu::DisplayObject>("scrollArrowUp").setVisible(y < kPaneTop);
-}
+void StageSelectSceneClipweaveView::draw() { scrollList.draw(); }
 
 void StageSelectSceneClipweaveView::descriptionOfChange() {
     auto viewHook = hook;
@@ -611,8 +477,9 @@ void StageSelectSceneClipweaveView::changeChallengeButton_click() {
 }
 
 void StageSelectSceneClipweaveView::async() {
-    if (frameCount > 10 && scrollState == ScrollState::NotReady) {
-        scrollState = ScrollState::Released;
+    int& frameCount = scrollList.frameCount;
+    if (frameCount > 10 && scrollList.scrollState == ScrollState::NotReady) {
+        scrollList.scrollState = ScrollState::Released;
         setRowsEnabled(true);
     } else if (frameCount == 3) {
         showRendraViewOnUIReady();
@@ -627,67 +494,8 @@ void StageSelectSceneClipweaveView::async() {
     }
 }
 
-void StageSelectSceneClipweaveView::addImageToRendraSprite(Sprite& sprite, const std::string& key, Point position) {
-    try {
-        auto texture = atlas->getTexture(key);
-        if (!texture) return;
-        auto image = Image::create(texture);
-        image->setPosition(position.x, position.y);
-        sprite.addChild(image);
-    } catch (const std::exception&) {
-        // A picture that cannot be made is left out of its row.
-    }
-}
-
-void StageSelectSceneClipweaveView::addChildrenAsNumbers(Sprite& sprite, const std::string& prefix, int32_t value,
-                                                         Point position, double cellWidth,
-                                                         TextTextureAlign::Index align, int minDigits, double scale) {
-    try {
-        auto place = [&](int digit, double x) {
-            auto texture = atlas->getTexture(numbered(prefix, digit + 1));
-            if (!texture) return false;
-            auto image = Image::create(texture);
-            image->setPosition(x, position.y);
-            image->setScale(scale);
-            sprite.addChild(image);
-            return true;
-        };
-        if (value < 0) {
-            auto zero = atlas->getTexture(numbered(prefix, 1));
-            if (!zero) return;
-            const double w = zero->width();
-            const double x = align == TextTextureAlign::Left     ? position.x
-                             : align == TextTextureAlign::Center ? position.x - w / 2 * scale
-                                                                 : position.x - w * scale;
-            place(0, x);
-            return;
-        }
-        int n = 0;
-        for (int64_t rest = value; rest > 0; rest /= 10) ++n;
-        n = std::max(n, minDigits);
-        int64_t power = 1;
-        for (int i = 0; i < n; ++i, power *= 10) {
-            const int digit = int((value / power) % 10);
-            double x = position.x - cellWidth * i * scale;
-            if (align == TextTextureAlign::Left)
-                x = position.x + cellWidth * (n - i - 1) * scale;
-            else if (align == TextTextureAlign::Center)
-                x = position.x + cellWidth * (n / 2.0 - i) * scale;
-            if (!place(digit, x)) return;
-        }
-    } catch (const std::exception&) {
-        // The digits drawn so far stay.
-    }
-}
-
 void StageSelectSceneClipweaveView::setRowsEnabled(bool enabled) {
     for (auto& row : stageSelectButtons) row.button->setEnabled(enabled);
-}
-
-void StageSelectSceneClipweaveView::moveButtonLayerTo(double y) {
-    y = std::max(y, kPaneTop - scrollRange);
-    y = std::min(y, kPaneTop);
-    stageSelectButtonLayer->setY(y);
 }
 
 void StageSelectSceneClipweaveView::send(const EnumValue& se, const EnumValue& input) {

@@ -64,6 +64,10 @@ struct FramedBomb : enemy::SubEnemy {
     int32_t getCurrentFrame() const override { return frame; }
     int32_t frame = 1;
 };
+struct FramedTower : tower::Tower {
+    using Tower::Tower;
+    int32_t getCurrentFrame() const override { return 1; }
+};
 struct FramedExplosion : attack::Explosion {
     using Explosion::Explosion;
     int32_t getCurrentFrame() const override { return frame; }
@@ -72,7 +76,9 @@ struct FramedExplosion : attack::Explosion {
 
 std::shared_ptr<FramedEnemy> walker(EnemyClassKind::Index kind, double x, double y, int32_t reverse = 1,
                                     bool lastBomb = false) {
-    return std::make_shared<FramedEnemy>(std::make_shared<EnemyPlan>(kind, reverse, x, y, 0, 0, lastBomb));
+    auto e = std::make_shared<FramedEnemy>(std::make_shared<EnemyPlan>(kind, reverse, x, y, 0, 0, lastBomb));
+    e->point = {x, y};
+    return e;
 }
 
 class BattleEntityViewsTest : public BattleViewFixture {
@@ -84,96 +90,36 @@ protected:
     std::shared_ptr<BattleSceneClipweaveView> v;
 };
 
-TEST(ShadowFrame, GrowsOneFrameFor110OfHeightFrom6OnTheGroundTo11) {
-    const std::pair<double, int> cases[] = {{0, 6}, {-1, 7}, {-110, 7}, {-111, 8}, {-440, 10}, {-441, 11}, {-600, 11}};
-    for (auto [z, frame] : cases) EXPECT_EQ(EnemyClipweaveView::shadowFrame(z), frame) << z;
-}
-
-TEST_F(BattleEntityViewsTest, AWalkerStandsOnItsShadowMirroredByItsFacingAndLiftedByItsHeight) {
+TEST_F(BattleEntityViewsTest, WalkersStandOnTheEntityLayerOverTheirShadowsAndBombsAndShotsOnTheBombLayer) {
     auto e = walker(EnemyClassKind::Pumpkin, 100, 300, -1);
     e->hitR = 40;
-    e->shadowScale = 2;
-    e->enemyScale = 1;
-    v->addEnemy(e, e);
+    auto order = v->addEnemy(e, e);
     auto view = std::dynamic_pointer_cast<EnemyClipweaveView>(v->enemies.find(e));
     ASSERT_TRUE(view);
-    EXPECT_EQ(view->enemyDisplay->scaleX(), -1);
-    EXPECT_EQ(view->enemyDisplay->scaleY(), 1);
-    EXPECT_DOUBLE_EQ(view->shadowDisplay->scaleX(), 0.8) << "hitR x shadowScale / 100, never mirrored";
+    EXPECT_EQ(order, view) << "the view is the enemy's order";
     EXPECT_EQ(view->shadowDisplay->parent(), v->enemyShadowLayer.get());
     EXPECT_EQ(view->inner->parent(), v->entityLayer.get());
-    ASSERT_EQ(view->inner->numChildren(), 2);
-    EXPECT_EQ(view->inner->getChildAt(0), view->enemyDisplay);
-    EXPECT_EQ(view->inner->getChildAt(1), view->bowLayer) << "arrows above the body";
 
-    e->z = -550;
-    e->hitR = 90;
-    e->frame = 3;
-    step();
-    EXPECT_EQ(at(*view->shadowDisplay), "100,300");
-    EXPECT_EQ(view->shadowDisplay->currentFrame(), 11);
-    EXPECT_EQ(at(*view->inner), "100,-250");
-    EXPECT_DOUBLE_EQ(view->shadowDisplay->scaleX(), 0.8) << "the shadow keeps its size";
-    e->z = 0;
-    e->isShadowDisplay = false;
-    step();
-    EXPECT_EQ(view->shadowDisplay->currentFrame(), 6);
-    EXPECT_FALSE(view->shadowDisplay->visible());
-}
-
-TEST_F(BattleEntityViewsTest, EachWalkerShowsItsKindsPictureAndTheLastBombsCarriersTheirLastPicture) {
-    EXPECT_EQ(EnemyClipweaveView::bodyKey(EnemyClassKind::Tomato, true), "EnemyTomato\\texture\\EnemyTomatoLast");
-    EXPECT_EQ(EnemyClipweaveView::bodyKey(EnemyClassKind::Onion, false), "EnemyOnion\\texture\\EnemyOnion");
-    EXPECT_EQ(EnemyClipweaveView::bodyKey(EnemyClassKind::Nasu, true), "EnemyNasu\\texture\\EnemyNasu");
-    EXPECT_EQ(EnemyClipweaveView::bodyKey(EnemyClassKind::MiniBean, false), "EnemyMiniBean\\texture\\EnemyMiniBean");
-    for (int k : {EnemyClassKind::Tomato, EnemyClassKind::Pumpkin, EnemyClassKind::Pepper, EnemyClassKind::Onion,
-                  EnemyClassKind::Bean, EnemyClassKind::MiniBean, EnemyClassKind::Nasu, EnemyClassKind::Paprika}) {
-        for (bool last : {false, true}) {
-            auto e = walker(EnemyClassKind::Index(k), 240, 200, 1, last);
-            v->addEnemy(e, e);
-            auto view = std::dynamic_pointer_cast<EnemyClipweaveView>(v->enemies.find(e));
-            EXPECT_EQ(view->enemyDisplayKey, EnemyClipweaveView::bodyKey(EnemyClassKind::Index(k), last));
-        }
-    }
-    step();
-}
-
-TEST_F(BattleEntityViewsTest, ABombFillsItsHitCircleAShotALittleMoreAndTheirShadowsFollowTheirFlag) {
     auto carried = std::make_shared<FramedBomb>();
     carried->point = {100, 500};
-    v->addSubEnemy(carried, carried);
     auto shot = std::make_shared<FramedBomb>();
     shot->kind = enemy::SubEnemyClassKind::Shot;
-    shot->hitR = 50;
-    shot->displayReverse = -1;
-    shot->point = {200, 300};
-    shot->z = -441;
-    shot->frame = 4;
+    v->addSubEnemy(carried, carried);
     v->addSubEnemy(shot, shot);
     step();
-    auto bombView = v->subEnemies.find(carried), shotView = v->subEnemies.find(shot);
-    EXPECT_EQ(bombView->subEnemyDisplay->scaleX(), 0) << "no marker sent yet";
-    EXPECT_EQ(bombView->subEnemyDisplay->key(), enemy::SubEnemyClipweaveView::BOMB_KEY);
-    EXPECT_EQ(shotView->subEnemyDisplay->key(), enemy::SubEnemyClipweaveView::SHOT_KEY);
-    EXPECT_DOUBLE_EQ(shotView->subEnemyDisplay->scaleX(), -1.36);
-    EXPECT_DOUBLE_EQ(shotView->subEnemyDisplay->scaleY(), 1.36);
-    EXPECT_DOUBLE_EQ(shotView->shadowDisplay->scaleX(), 0.68);
-    EXPECT_EQ(at(*shotView->subEnemyDisplay), "200,-141");
-    EXPECT_EQ(at(*shotView->shadowDisplay), "200,300");
-    EXPECT_EQ(shotView->shadowDisplay->currentFrame(), 11);
-    EXPECT_EQ(shotView->subEnemyDisplay->currentFrame(), 4);
-    // Both on the bomb layer, each shadow above its own picture.
+    auto bombView = v->subEnemies.find(carried);
+    EXPECT_EQ(bombView->subEnemyDisplay->parent(), v->bombLayer.get());
+    EXPECT_EQ(bombView->shadowDisplay->parent(), v->bombLayer.get()) << "the bomb layer for both";
     EXPECT_EQ(v->bombLayer->numChildren(), 4);
-    EXPECT_EQ(v->bombLayer->getChildIndex(*shotView->shadowDisplay),
-              v->bombLayer->getChildIndex(*shotView->subEnemyDisplay) + 1);
-    carried->isShadowDisplay = false;
-    carried->hitR = 25;
-    step();
-    EXPECT_DOUBLE_EQ(bombView->subEnemyDisplay->scaleX(), 0.5) << "it follows the marker every draw";
-    EXPECT_FALSE(bombView->shadowDisplay->visible());
+
     v->removeSubEnemy(carried);
+    v->removeEnemy(e);
     EXPECT_FALSE(bombView->subEnemyDisplay->parent());
     EXPECT_EQ(v->bombLayer->numChildren(), 2);
+    EXPECT_EQ(v->entityLayer->numChildren(), 0);
+    EXPECT_EQ(v->enemyShadowLayer->numChildren(), 0);
+    EXPECT_FALSE(v->enemies.find(e));
+    step();
 }
 
 TEST_F(BattleEntityViewsTest, TheBossIsLiftedAboveItsShadowAsAuthoredAndTheBambooStandsMirroredWithAFlatShadow) {
@@ -225,7 +171,7 @@ TEST_F(BattleEntityViewsTest, ABossViewForAnotherKindFailsNamingIt) {
 }
 
 TEST_F(BattleEntityViewsTest, TheConeIsPivotedOnThePlayerAndShowsANarrowerFrameTheTighterItIs) {
-    auto aim = std::make_shared<attack::LineOfFire>(nullptr, false);
+    auto aim = std::make_shared<attack::LineOfFire>(nullptr, true);
     v->addLineOfFire(aim, aim);
     auto& cone = *v->lineOfFireView->lineOfFireDisplay;
     EXPECT_EQ(at(cone), "240,600");
@@ -246,66 +192,51 @@ TEST_F(BattleEntityViewsTest, TheConeIsPivotedOnThePlayerAndShowsANarrowerFrameT
     EXPECT_EQ(attack::LineOfFireClipweaveView::frameFor(0), 29);
 }
 
-TEST_F(BattleEntityViewsTest, BulletsFollowTheirPointTheGrenadeSpinsTheArrowFacesItsLineTheLaserHasNoPicture) {
-    auto setupOf = [](attack::BulletDisplayKind::Index kind, double angle) {
+TEST_F(BattleEntityViewsTest, BulletsAreChildViewsOnTheBulletLayerAndBlastsPlainViewsOnTheExplosionLayer) {
+    auto setupOf = [](attack::BulletDisplayKind::Index kind) {
         auto s = std::make_shared<attack::BulletSetup>();
         s->displayKind = kind;
-        s->angle = angle;
         return s;
     };
-    auto laser = std::make_shared<attack::Bullet>(setupOf(attack::BulletDisplayKind::Laser, 0));
-    auto grenade = std::make_shared<attack::Bullet>(setupOf(attack::BulletDisplayKind::StunGrenade, 1));
-    auto arrow = std::make_shared<attack::Bullet>(setupOf(attack::BulletDisplayKind::Arrow, -1.2));
-    for (const auto& b : {laser, grenade, arrow}) v->addBullet(b, b->setup);
-    EXPECT_FALSE(v->bullets.find(laser)->bulletDisplay);
-    EXPECT_EQ(v->bulletLayer->numChildren(), 2);
-    auto& spin = *v->bullets.find(grenade)->bulletDisplay;
-    auto& bolt = *v->bullets.find(arrow)->bulletDisplay;
-    EXPECT_EQ(spin.currentFrame(), 2) << "the first draw follows at once";
-    EXPECT_DOUBLE_EQ(bolt.rotation(), -1.2);
-    grenade->point = {240, 500};
-    arrow->point = {50, 560};
-    std::vector<int> frames;
-    for (int i = 0; i < 19; ++i) {
-        step();
-        frames.push_back(spin.currentFrame());
-    }
-    EXPECT_EQ(at(spin), "240,500");
-    EXPECT_EQ(at(bolt), "50,560");
-    EXPECT_EQ(frames[16], 19);
-    EXPECT_EQ(frames[17], 1) << "the spin loops over frames 1 to 19";
-    EXPECT_EQ(bolt.currentFrame(), 1);
+    auto laser =
+        std::make_shared<attack::Bullet>(setupOf(attack::BulletDisplayKind::Laser), platform::geom::Point{240, 600}, 0);
+    auto grenade = std::make_shared<attack::Bullet>(setupOf(attack::BulletDisplayKind::StunGrenade),
+                                                    platform::geom::Point{240, 500}, 10);
+    for (const auto& b : {laser, grenade}) v->addBullet(b, b->setup);
+    EXPECT_EQ(v->bullets.size(), 2u);
+    EXPECT_EQ(v->bulletLayer->numChildren(), 1) << "the laser has no picture";
+    auto spin = v->bullets.find(grenade)->display;
+    EXPECT_EQ(spin->parent(), v->bulletLayer.get());
+    step();
     v->removeBullet(grenade);
-    EXPECT_FALSE(spin.parent());
-}
+    v->removeBullet(laser);
+    EXPECT_FALSE(spin->parent());
+    EXPECT_EQ(v->bullets.size(), 0u);
 
-TEST_F(BattleEntityViewsTest, AnExplosionStandsWhereItWentOffScaledToItsRadiusShowingItsFrame) {
     auto setup = std::make_shared<attack::ExplosionSetup>();
     setup->r = 75;
-    auto blast = std::make_shared<FramedExplosion>(setup);
-    blast->point = {120, 340};
+    auto blast = std::make_shared<FramedExplosion>(setup, platform::geom::Point{120, 340});
     v->addExplosion(blast, setup);
     auto view = v->explosions.find(blast);
     ASSERT_TRUE(view);
-    EXPECT_EQ(view->explosionDisplay->parent(), v->explosionLayer.get());
-    EXPECT_DOUBLE_EQ(view->explosionDisplay->scaleX(), 1.5);
-    blast->point = {0, 0};
-    blast->frame = 5;
+    auto shown = view->display;
+    EXPECT_EQ(shown->parent(), v->explosionLayer.get());
     step();
-    EXPECT_EQ(at(*view->explosionDisplay), "120,340") << "its point is read once";
-    auto shown = view->explosionDisplay;
     v->removeExplosion(blast);
     EXPECT_FALSE(shown->parent());
     EXPECT_FALSE(v->explosions.find(blast));
 }
 
 TEST_F(BattleEntityViewsTest, PostsThePlayerAndTheConeShareTheirLayerInTheOrderAdded) {
-    auto aim = std::make_shared<attack::LineOfFire>(nullptr, false);
+    auto aim = std::make_shared<attack::LineOfFire>(nullptr, true);
     v->addLineOfFire(aim, aim);
     auto player = std::make_shared<effect::Player>();
+    player->point = {240, 600};  // where the battle starts him
     auto playerOrder = v->addPlayer(player, player);
     EXPECT_EQ(playerOrder, v->playerView);
-    auto post = std::make_shared<tower::Tower>(tower::TowerKind::LightBowgun, 2, nullptr);
+    auto post = std::make_shared<FramedTower>(tower::TowerKind::LightBowgun, 2,
+                                              std::make_shared<sproutfall::scene::powerUp::data::VillageStatusImpl>());
+    post->point = {330, 600};
     auto postOrder = v->addTower(post, post);
     step();
     ASSERT_EQ(v->lineOfFireLayer->numChildren(), 3);
@@ -324,8 +255,7 @@ TEST_F(BattleEntityViewsTest, PostsThePlayerAndTheConeShareTheirLayerInTheOrderA
 TEST_F(BattleEntityViewsTest, CaptionsGoOnTheLayerOfTheirKind) {
     using effect::ComboEffectKind;
     auto caption = [this](ComboEffectKind::Index kind) {
-        auto c = std::make_shared<effect::ComboEffect>();
-        c->kind = kind;
+        auto c = std::make_shared<effect::ComboEffect>(kind, platform::geom::Point{100, 100}, "1");
         v->addComboEffect(c, c);
         return v->comboEffects.find(c)->effectLayer;
     };

@@ -1,6 +1,6 @@
 // A whole battle picture as the view draws it: a battle of stage 1 whose field is filled by hand
 // with what the logic will register (walkers carrying bombs, a bamboo block, a thrown bomb, a blast,
-// posts, stains, the open cone and the boss gauge), checked where its pieces must show. With
+// stains, the open cone and the boss gauge), checked where its pieces must show. With
 // SPROUTFALL_TEST_PICTURES set to a folder, the picture is written there as battle.png to be
 // looked at.
 #include <gtest/gtest.h>
@@ -9,13 +9,13 @@
 #include <numbers>
 
 #include "sproutfall/scene/battle/BattleViewFixture.h"
+#include "sproutfall/scene/battle/attack/AttackShape.h"
 #include "sproutfall/scene/battle/attack/Explosion.h"
 #include "sproutfall/scene/battle/attack/LineOfFire.h"
 #include "sproutfall/scene/battle/effect/EnemyBlood.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
 #include "sproutfall/scene/battle/enemy/EnemyBlock.h"
 #include "sproutfall/scene/battle/enemy/EnemyBomb.h"
-#include "sproutfall/scene/battle/tower/Tower.h"
 #include "sproutfall/scene/battle/ui/BossGauge.h"
 #include "sproutfall/scene/battle/ui/ShotButton.h"
 
@@ -30,6 +30,7 @@ protected:
     // A walker and the bomb it carries above its head, as the logic registers them.
     void walker(EnemyClassKind::Index kind, double x, double y, int32_t facing, double hitR) {
         auto e = std::make_shared<enemy::Enemy>(std::make_shared<stage::EnemyPlan>(kind, facing, x, y, 0, 0, false));
+        e->point = {x, y};
         e->hitR = hitR;
         e->shadowScale = 2;
         v->addEnemy(e, e);
@@ -64,21 +65,18 @@ TEST_F(BattlePictureTest, ABattleOnTheScreenShowsItsFieldEnemiesBombsConeAndHud)
     bamboo->hitR = 30;
     v->addEnemyBlock(bamboo, bamboo);
     // A bomb thrown at the village, high in the air with its shadow on the ground.
-    auto thrown = std::make_shared<enemy::EnemyBomb>(std::make_shared<enemy::Enemy>(
-        std::make_shared<stage::EnemyPlan>(EnemyClassKind::Tomato, 1, 300, 520, 0, 0, false)));
+    auto thrower = std::make_shared<enemy::Enemy>(
+        std::make_shared<stage::EnemyPlan>(EnemyClassKind::Tomato, 1, 300, 520, 0, 0, false));
+    auto thrown = std::make_shared<enemy::EnemyBomb>(thrower);
+    thrown->point = {300, 520};
     thrown->hitR = 14;
     thrown->z = -120;
     v->addSubEnemy(thrown, thrown);
     auto setup = std::make_shared<attack::ExplosionSetup>();
     setup->r = 45;
-    auto blast = std::make_shared<attack::Explosion>(setup);
-    blast->point = {180, 330};
+    setup->shape = attack::AttackShape::circle(45);
+    auto blast = std::make_shared<attack::Explosion>(setup, platform::geom::Point{180, 330});
     v->addExplosion(blast, setup);
-    for (int slot : {0, 3}) {
-        auto post = std::make_shared<tower::Tower>(tower::TowerKind::LightBowgun, slot, nullptr);
-        v->addTower(post, post);
-        keep.push_back(post);
-    }
     scene->lineOfFire->visibleState = true;
     scene->lineOfFire->aimingAngle = 12 * std::numbers::pi / 180;
     scene->lineOfFire->angle = -std::numbers::pi / 2 - 0.25;

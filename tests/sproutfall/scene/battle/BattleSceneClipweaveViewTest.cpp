@@ -8,6 +8,9 @@
 #include "platform/gpu/Button.h"
 #include "platform/gpu/Image.h"
 #include "platform/runtime/KeyboardEvent.h"
+#include "sproutfall/Resolver.h"
+#include "sproutfall/clipweave/display/Animation.h"
+#include "sproutfall/clipweave/display/Container.h"
 #include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
 #include "sproutfall/scene/battle/BattleViewFixture.h"
 #include "sproutfall/scene/battle/EndlessGameResultClipweaveView.h"
@@ -42,8 +45,11 @@ using ::testing::IsEmpty;
 
 class BattleSceneClipweaveViewTest : public BattleViewFixture {
 protected:
+    // Not started: it stands where it is put.
     std::shared_ptr<Enemy> tomatoAt(double x, double y) {
-        return std::make_shared<Enemy>(std::make_shared<EnemyPlan>(EnemyClassKind::Tomato, 1, x, y, 0, 0, false));
+        auto e = std::make_shared<Enemy>(std::make_shared<EnemyPlan>(EnemyClassKind::Tomato, 1, x, y, 0, 0, false));
+        e->point = {x, y};
+        return e;
     }
     // Draws until touches count (the view takes them from its third draw on).
     void readyForTouches() { steps(3); }
@@ -361,7 +367,7 @@ TEST_F(BattleSceneClipweaveViewTest, ItsEndGivesTheViewsDisplaysBackBeforeTheLay
         EXPECT_FALSE(d->parent());
         EXPECT_TRUE(d->isDisposed());
     }
-    EXPECT_EQ(builder.pool->at(sproutfall::scene::battle::enemy::EnemyClipweaveView::SHADOW_KEY).size(), 2u)
+    EXPECT_EQ(builder.pool->at(sproutfall::Resolver::Shadow).size(), 2u)
         << "the enemy's and the bomb's shadows wait in the pool";
     EXPECT_EQ(v->entityLayer->numChildren(), 0);
     EXPECT_EQ(v->bombLayer->numChildren(), 0);

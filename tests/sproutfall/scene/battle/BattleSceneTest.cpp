@@ -79,10 +79,10 @@ TEST_F(BattleSceneTest, SetUpPublishesItselfAndItsViewAndMakesEverythingInOrder)
                             "[object Player]", "[object BossGauge]", "[object FlickAttack]", "[object Tower]",
                             "[object Tower]", "[object EnemyCreate]"));
     ASSERT_TRUE(scene->towerList[0] && scene->towerList[2]);
-    EXPECT_EQ(scene->towerList[2]->slot, 2);
+    EXPECT_EQ(scene->towerList[2]->position, 2);
     EXPECT_FALSE(scene->towerList[1] || scene->towerList[3]);
-    EXPECT_TRUE(scene->towerList[0]->viewOrder && scene->player->viewOrder && scene->flickAttack->viewOrder &&
-                scene->timeCount->viewOrder);
+    EXPECT_TRUE(scene->towerList[0]->towerViewOrder && scene->player->playerViewOrder &&
+                scene->flickAttack->flickAttackViewOrder && scene->timeCount->viewOrder);
     EXPECT_EQ(scene->flickAttack->flickAttackPossession, 1);
 
     // Every entity below the scene finds the context and the view by their keys.
@@ -258,7 +258,10 @@ TEST_F(BattleSceneTest, AFullListInTheSpawnStepEndsTheWholeUpdate) {
         v->clear();
 
         frames(1);
-        EXPECT_THAT(v->trace(), ElementsAre("spawner.progressCreateCount(0)", "spawner.nowCountEnemy")) << full;
+        // The controls ran before the spawn step (the player took his first section); nothing after it.
+        EXPECT_THAT(v->trace(), ElementsAre("callPlayerAnime([object Player], Neutral0)",
+                                            "spawner.progressCreateCount(0)", "spawner.nowCountEnemy"))
+            << full;
         EXPECT_EQ(score->updates, 0) << full;
 
         // The plans of that frame are lost; the next frame runs whole.

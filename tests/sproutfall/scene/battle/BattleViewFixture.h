@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/QuietSpawnPlans.h"
 #include "fakes/ShellFixture.h"
 #include "platform/gpu/Sprite.h"
 #include "sproutfall/clipweaveView/ClipweaveView.h"
@@ -66,12 +67,18 @@ private:
 class BattleViewFixture : public fakes::ShellFixture {
 protected:
     void SetUp() override {
+        // Battles here stand on an empty field unless a test puts its objects there.
+        sproutfall::scene::battle::stage::SpawnPlanLibrary::install(fakes::quietSpawnPlans());
         ShellFixture::SetUp();
         startTree();
         root = std::dynamic_pointer_cast<sproutfall::clipweaveView::ClipweaveView>(top->view);
         ASSERT_TRUE(root);
         // The GPU start-up uploads the asset sets and decides the contents area; the save loads.
         for (int i = 0; i < 8; ++i) step();
+    }
+    void TearDown() override {
+        ShellFixture::TearDown();
+        sproutfall::scene::battle::stage::SpawnPlanLibrary::install(nullptr);
     }
     void step(int64_t millis = 1000 / 30) {
         runtime.gap(millis);

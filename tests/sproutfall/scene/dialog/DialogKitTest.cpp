@@ -99,6 +99,32 @@ TEST_F(DialogKit, AButtonDialogClosedAgainLeavesTheLayersAsTheNextScreenSetThem)
     EXPECT_EQ(flashLayer->numChildren(), 0);
 }
 
+TEST_F(DialogKit, ADialogWhoseButtonOpensTheNextLeavesTheScreenLockedUntilTheLastCloses) {
+    int screenBacks = 0;
+    auto screen = std::make_shared<BackKeyAction>([&] { ++screenBacks; });
+    std::shared_ptr<WaitDialog> wait;
+    auto lock = [&](auto& d) {
+        d->stopBackKeyActionUntilClose(screen);
+        d->disableRendraUntilClose(rendraLayer);
+        d->openOnLayer(flashLayer);
+    };
+    // "OK" sends a request, whose wait dialog opens before the confirmation closes.
+    auto confirm = TwoButtonDialog::create("確認", "送信しますか？", {}, [&] {
+        wait = WaitDialog::create("通信中");
+        lock(wait);
+    });
+    lock(confirm);
+    tap(*confirm->button2().buttonClip());
+    ASSERT_TRUE(confirm->isClosed());
+    EXPECT_FALSE(rendraLayer->touchable());
+    EXPECT_FALSE(screen->isActive());
+    EXPECT_FALSE(backKey());
+    EXPECT_EQ(screenBacks, 0);
+    wait->close();
+    EXPECT_TRUE(rendraLayer->touchable());
+    EXPECT_TRUE(screen->isActive());
+}
+
 TEST_F(DialogKit, ADialogNobodyKeepsOrOpensStillTakesTheBackKeyThenGoes) {
     std::weak_ptr<OneButtonDialog> weak = OneButtonDialog::create("お知らせ", "メッセージ");
     ASSERT_FALSE(weak.expired()) << "a live dialog keeps itself";

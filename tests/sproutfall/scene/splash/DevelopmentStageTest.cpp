@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/BattleViewRoot.h"
+#include "fakes/QuietSpawnPlans.h"
 #include "fakes/ScriptedHttpRequestService.h"
 #include "fakes/ShellFixture.h"
 #include "sproutfall/context/GlobalStatus.h"
@@ -19,6 +20,14 @@ namespace {
 
 class DevelopmentStageTest : public fakes::ShellFixture {
 protected:
+    void SetUp() override {
+        scene::battle::stage::SpawnPlanLibrary::install(fakes::quietSpawnPlans());
+        ShellFixture::SetUp();
+    }
+    void TearDown() override {
+        ShellFixture::TearDown();
+        scene::battle::stage::SpawnPlanLibrary::install(nullptr);
+    }
     void start(std::optional<SelectStage::Index> stage) {
         config->view = [this] { return viewRoot; };
         config->httpRequestService = [this] { return http; };

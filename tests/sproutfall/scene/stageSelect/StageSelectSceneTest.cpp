@@ -363,15 +363,4 @@ TEST_F(StageSelectSceneTest, OnlyThePaidStagesHaveAnEntryCost) {
     }
 }
 
-TEST_F(StageSelectSceneTest, AWayToASceneNotBuiltYetStopsWithItsName) {
-    StageSelectScene::restoreDefaultScenes();
-    enter();
-    try {
-        input(Input::of(Input::ChangePowerUpSceneButton));
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("sproutfall.scene.powerUp.PowerUpScene"));
-    }
-}
-
 }  // namespace

@@ -28,9 +28,9 @@ namespace {
 
 using lattix::util::EnumValue;
 using platform::gpu::Image;
-using sproutfall::scene::stageSelect::ScrollState;
 using sproutfall::scene::stageSelect::StageSelectSceneClipweaveView;
-using sproutfall::scene::stageSelect::TextTextureAlign;
+using sproutfall::ui::ScrollState;
+using sproutfall::ui::TextTextureAlign;
 using stage_select_test::SelectStage;
 using stage_select_test::StageClearStatus;
 using ::testing::ElementsAre;
@@ -119,7 +119,8 @@ protected:
     // The atlas pictures of a row's contents, each as name@x,y.
     static std::vector<std::string> pictures(const View& v, const platform::gpu::Sprite& contents) {
         std::map<const platform::gpu::Texture*, std::string> names;
-        for (const auto& name : v.atlas->getNames()) names[v.atlas->getTexture(name).get()] = name;
+        for (const auto& name : v.scrollList.atlas->getNames())
+            names[v.scrollList.atlas->getTexture(name).get()] = name;
         std::vector<std::string> out;
         for (const auto& child : contents.children()) {
             auto image = std::dynamic_pointer_cast<Image>(child);
@@ -130,7 +131,7 @@ protected:
         }
         return out;
     }
-    const sproutfall::scene::stageSelect::ButtonSet* rowOf(const View& v, SelectStage::Index stage) {
+    const View::ButtonSet* rowOf(const View& v, SelectStage::Index stage) {
         for (const auto& row : v.stageSelectButtons)
             if (row.data->selectStage->index() == stage) return &row;
         return nullptr;
@@ -166,14 +167,14 @@ TEST_F(StageSelectViewTest, ItBuildsBehindTheLoadingImageShowsOnTheFourthUpdateA
     EXPECT_TRUE(root->gameLayer->touchable());
     ASSERT_EQ(root->gameLayer->numChildren(), 4);
     EXPECT_EQ(root->gameLayer->getChildAt(0), v->bgSprite);
-    EXPECT_EQ(root->gameLayer->getChildAt(2), v->stageSelectButtonClipLayer);
-    EXPECT_EQ(root->gameLayer->getChildAt(3), v->scrollBar);
+    EXPECT_EQ(root->gameLayer->getChildAt(2), v->scrollList.stageSelectButtonClipLayer);
+    EXPECT_EQ(root->gameLayer->getChildAt(3), v->scrollList.scrollBar);
     EXPECT_THAT(inputs(before), ElementsAre("DrawComplete"));
     steps(7);  // 11
-    EXPECT_EQ(v->scrollState, ScrollState::NotReady);
+    EXPECT_EQ(v->scrollList.scrollState, ScrollState::NotReady);
     EXPECT_FALSE(v->stageSelectButtons[0].button->enabled());
     step();  // 12
-    EXPECT_EQ(v->scrollState, ScrollState::Released);
+    EXPECT_EQ(v->scrollList.scrollState, ScrollState::Released);
     EXPECT_TRUE(v->stageSelectButtons[0].button->enabled());
 }
 
@@ -191,20 +192,20 @@ TEST_F(StageSelectViewTest, AFreshSaveListsOnlyTheTutorialRowThatCannotScroll) {
     EXPECT_THAT(pictures(*v, *v->stageSelectButtons[0].detailSprite),
                 ElementsAre("star-none@16,6", "notice-icon@-10,-10", "button-detail0001@124,8",
                             "number-white-big0001@93.85,12"));
-    EXPECT_EQ(v->scrollRange, 0);
-    EXPECT_EQ(v->stageSelectButtonLayer->y(), 164);
+    EXPECT_EQ(v->scrollList.scrollRange, 0);
+    EXPECT_EQ(v->scrollList.stageSelectButtonLayer->y(), 164);
     // A drag moves nothing and shows neither the bar nor the arrows.
     down(240, 230);
     move(240, 300);
     move(240, 400);
     step();
-    EXPECT_FALSE(v->scrollBar->visible());
+    EXPECT_FALSE(v->scrollList.scrollBar->visible());
     up(240, 400);
     steps(3);
-    EXPECT_EQ(v->stageSelectButtonLayer->y(), 164);
+    EXPECT_EQ(v->scrollList.stageSelectButtonLayer->y(), 164);
     EXPECT_FALSE(clipChild(*v, "scrollArrowUp").visible());
     EXPECT_FALSE(clipChild(*v, "scrollArrowDown").visible());
-    EXPECT_FALSE(v->scrollBar->visible());
+    EXPECT_FALSE(v->scrollList.scrollBar->visible());
 }
 
 TEST_F(StageSelectViewTest, EveryStageListedGivesTwentyEightRowsPlacedByRowWithTheLatestStageRowNearTheBottom) {
@@ -220,8 +221,8 @@ TEST_F(StageSelectViewTest, EveryStageListedGivesTwentyEightRowsPlacedByRowWithT
         record->stageInfo->setLatestStage(stage(row.latest));
         auto v = show();
         ASSERT_EQ(v->stageSelectButtons.size(), 28u);
-        EXPECT_EQ(v->scrollRange, 2180);
-        EXPECT_EQ(v->stageSelectButtonLayer->y(), row.y) << stage(row.latest).name();
+        EXPECT_EQ(v->scrollList.scrollRange, 2180);
+        EXPECT_EQ(v->scrollList.stageSelectButtonLayer->y(), row.y) << stage(row.latest).name();
     }
     auto v = view();
     for (size_t r = 0; r < v->stageSelectButtons.size(); ++r) {
@@ -315,14 +316,14 @@ TEST_F(StageSelectViewTest, NumbersAreMadeOfDigitPicturesByAlignmentMinimumDigit
     };
     for (const Row& row : rows) {
         auto sprite = platform::gpu::Sprite::create();
-        v->addChildrenAsNumbers(*sprite, "number-white-big", row.value,
-                                {row.align == TextTextureAlign::Center ? 2.0 : 2.0, 10}, row.cell, row.align,
-                                row.minDigits, row.scale);
+        v->scrollList.addChildrenAsNumbers(*sprite, "number-white-big", row.value,
+                                           {row.align == TextTextureAlign::Center ? 2.0 : 2.0, 10}, row.cell, row.align,
+                                           row.minDigits, row.scale);
         EXPECT_EQ(pictures(*v, *sprite), row.shown) << row.value;
     }
     // A family the atlas lacks draws nothing and throws nothing.
     auto sprite = platform::gpu::Sprite::create();
-    v->addChildrenAsNumbers(*sprite, "number-green", 42, {0, 0}, 10);
+    v->scrollList.addChildrenAsNumbers(*sprite, "number-green", 42, {0, 0}, 10);
     EXPECT_EQ(sprite->numChildren(), 0);
 }
 
@@ -332,37 +333,37 @@ TEST_F(StageSelectViewTest, ASwipeStartsBeyondTenPixelsScrollsAndFlingsSlowingBy
     const size_t before = logSize();
     const auto& stage1 = *rowOf(*v, SelectStage::Stage1Scene);
     down(240, 320);
-    EXPECT_EQ(v->scrollState, ScrollState::Pressed);
+    EXPECT_EQ(v->scrollList.scrollState, ScrollState::Pressed);
     EXPECT_EQ(stage1.detailSprite->x(), 4) << "the pressed look";
     move(250, 310);  // 10 along each axis: still a tap
-    EXPECT_EQ(v->scrollState, ScrollState::Pressed);
+    EXPECT_EQ(v->scrollList.scrollState, ScrollState::Pressed);
     move(240, 309);  // 11 up: a swipe, which does not scroll by itself
-    EXPECT_EQ(v->scrollState, ScrollState::Swiping);
+    EXPECT_EQ(v->scrollList.scrollState, ScrollState::Swiping);
     EXPECT_EQ(stage1.detailSprite->x(), 0);
     EXPECT_FALSE(stage1.button->enabled());
     EXPECT_FALSE(v->googlePlayButton->enabled());
-    EXPECT_EQ(v->stageSelectButtonLayer->y(), 164);
+    EXPECT_EQ(v->scrollList.stageSelectButtonLayer->y(), 164);
     move(240, 304);
-    EXPECT_EQ(v->stageSelectButtonLayer->y(), 159);
+    EXPECT_EQ(v->scrollList.stageSelectButtonLayer->y(), 159);
     step();
     const double barHeight = 504.0 * 504 / (2180 + 504);
-    EXPECT_TRUE(v->scrollBar->visible());
-    EXPECT_NEAR(v->scrollBar->height(), barHeight, 1e-9);
-    EXPECT_NEAR(v->scrollBar->y(), 164 + 5.0 / 2180 * (504 - barHeight), 1e-9);
+    EXPECT_TRUE(v->scrollList.scrollBar->visible());
+    EXPECT_NEAR(v->scrollList.scrollBar->height(), barHeight, 1e-9);
+    EXPECT_NEAR(v->scrollList.scrollBar->y(), 164 + 5.0 / 2180 * (504 - barHeight), 1e-9);
     up(240, 304);
-    EXPECT_EQ(v->scrollState, ScrollState::AutoScroll);
+    EXPECT_EQ(v->scrollList.scrollState, ScrollState::AutoScroll);
     EXPECT_TRUE(stage1.button->enabled());
     std::vector<double> moved;
     for (int i = 0; i < 18; ++i) {
-        const double y = v->stageSelectButtonLayer->y();
+        const double y = v->scrollList.stageSelectButtonLayer->y();
         step();
-        moved.push_back(y - v->stageSelectButtonLayer->y());
+        moved.push_back(y - v->scrollList.stageSelectButtonLayer->y());
     }
     for (int i = 0; i < 16; ++i) EXPECT_NEAR(moved[size_t(i)], 5 - 0.3 * (i + 1), 1e-9) << i;
     EXPECT_EQ(moved[16], 0);
     EXPECT_EQ(moved[17], 0);
-    EXPECT_EQ(v->scrollState, ScrollState::Released);
-    EXPECT_FALSE(v->scrollBar->visible());
+    EXPECT_EQ(v->scrollList.scrollState, ScrollState::Released);
+    EXPECT_FALSE(v->scrollList.scrollBar->visible());
     EXPECT_TRUE(clipChild(*v, "scrollArrowUp").visible());
     EXPECT_TRUE(clipChild(*v, "scrollArrowDown").visible());
     EXPECT_THAT(inputs(before), IsEmpty()) << "the release of a swipe sends nothing";
@@ -374,20 +375,20 @@ TEST_F(StageSelectViewTest, DraggingPastABoundHoldsTheListThereWithTheBarInsideT
     down(240, 320);
     move(240, 340);
     move(240, 400);  // down at the top
-    EXPECT_EQ(v->stageSelectButtonLayer->y(), 164);
+    EXPECT_EQ(v->scrollList.stageSelectButtonLayer->y(), 164);
     step();
-    EXPECT_EQ(v->scrollBar->y(), 164);
+    EXPECT_EQ(v->scrollList.scrollBar->y(), 164);
     for (int y = 400; y > -2600; y -= 100) move(240, y);
-    EXPECT_EQ(v->stageSelectButtonLayer->y(), 164 - 2180);
+    EXPECT_EQ(v->scrollList.stageSelectButtonLayer->y(), 164 - 2180);
     step();
-    EXPECT_NEAR(v->scrollBar->y() + v->scrollBar->height(), 668, 1e-9);
+    EXPECT_NEAR(v->scrollList.scrollBar->y() + v->scrollList.scrollBar->height(), 668, 1e-9);
     EXPECT_FALSE(clipChild(*v, "scrollArrowDown").visible());
     EXPECT_TRUE(clipChild(*v, "scrollArrowUp").visible());
     // A fling into the bound rests there.
     move(240, -2650);
     up(240, -2650);
     steps(5);
-    EXPECT_EQ(v->stageSelectButtonLayer->y(), 164 - 2180);
+    EXPECT_EQ(v->scrollList.stageSelectButtonLayer->y(), 164 - 2180);
 }
 
 TEST_F(StageSelectViewTest, ATouchBegunOutsideThePaneLetsAFlingRunAndItsEndStopsIt) {
@@ -398,13 +399,13 @@ TEST_F(StageSelectViewTest, ATouchBegunOutsideThePaneLetsAFlingRunAndItsEndStops
     move(240, 460);
     up(240, 460);
     step();
-    ASSERT_EQ(v->scrollState, ScrollState::AutoScroll);
+    ASSERT_EQ(v->scrollList.scrollState, ScrollState::AutoScroll);
     down(240, 720);  // below the pane, on the footer
-    const double y = v->stageSelectButtonLayer->y();
+    const double y = v->scrollList.stageSelectButtonLayer->y();
     step();
-    EXPECT_LT(v->stageSelectButtonLayer->y(), y);
+    EXPECT_LT(v->scrollList.stageSelectButtonLayer->y(), y);
     up(240, 720);
-    EXPECT_EQ(v->scrollState, ScrollState::Released);
+    EXPECT_EQ(v->scrollList.scrollState, ScrollState::Released);
 }
 
 TEST_F(StageSelectViewTest, ATapSendsTheRowsInputWithItsSound) {
@@ -440,7 +441,7 @@ TEST_F(StageSelectViewTest, TheTutorialNotDoneLeadsToTheStoryAndTheLeaderboardBu
     record->stageInfo->setLatestStage(stage(SelectStage::StageEndless2));
     v = show();
     const auto* endless2 = rowOf(*v, SelectStage::StageEndless2);
-    const double y = v->stageSelectButtonLayer->y() + endless2->button->y() + 40;
+    const double y = v->scrollList.stageSelectButtonLayer->y() + endless2->button->y() + 40;
     before = logSize();
     tap(80, y);
     EXPECT_THAT(inputs(before), ElementsAre("OpenGooglePlay(Endless2)"));
@@ -452,7 +453,8 @@ TEST_F(StageSelectViewTest, TheEntryCostDialogsAskConfirmAndWarnAndTheListRestsF
     record->stageInfo->setLatestStage(stage(SelectStage::ExStage1Scene));
     record->villageStatus->currentLiter = 700;
     auto v = show();
-    const double y = v->stageSelectButtonLayer->y() + rowOf(*v, SelectStage::ExStage1Scene)->button->y() + 40;
+    const double y =
+        v->scrollList.stageSelectButtonLayer->y() + rowOf(*v, SelectStage::ExStage1Scene)->button->y() + 40;
     tap(200, y);
     ASSERT_EQ(root->flashLayer->numChildren(), 2) << "the screen clip and the confirmation";
     EXPECT_FALSE(root->gameLayer->touchable());
@@ -473,12 +475,12 @@ TEST_F(StageSelectViewTest, TheEntryCostDialogsAskConfirmAndWarnAndTheListRestsF
     EXPECT_THAT(inputs(before), ElementsAre("CloseNeedToConsumptionLiter"));
     EXPECT_EQ(root->flashLayer->numChildren(), 1);
     EXPECT_TRUE(root->gameLayer->touchable());
-    EXPECT_EQ(v->scrollState, ScrollState::NotReady);
-    EXPECT_EQ(v->frameCount, 4);
+    EXPECT_EQ(v->scrollList.scrollState, ScrollState::NotReady);
+    EXPECT_EQ(v->scrollList.frameCount, 4);
     steps(7);
-    EXPECT_EQ(v->scrollState, ScrollState::NotReady);
+    EXPECT_EQ(v->scrollList.scrollState, ScrollState::NotReady);
     step();
-    EXPECT_EQ(v->scrollState, ScrollState::Released);
+    EXPECT_EQ(v->scrollList.scrollState, ScrollState::Released);
 
     // "OK" pays and leads into the battle loading.
     tap(200, y);
@@ -496,7 +498,8 @@ TEST_F(StageSelectViewTest, OneCoinShortTheRowOpensTheWarningWhoseButtonRestsThe
     record->stageInfo->setLatestStage(stage(SelectStage::StageEndless2));
     record->villageStatus->currentLiter = 699;
     auto v = show();
-    const double y = v->stageSelectButtonLayer->y() + rowOf(*v, SelectStage::StageEndless2)->button->y() + 40;
+    const double y =
+        v->scrollList.stageSelectButtonLayer->y() + rowOf(*v, SelectStage::StageEndless2)->button->y() + 40;
     tap(300, y);
     ASSERT_EQ(root->flashLayer->numChildren(), 2);
     auto& dialog = dynamic_cast<platform::classic::MovieClip&>(*root->flashLayer->getChildAt(1));
@@ -507,7 +510,7 @@ TEST_F(StageSelectViewTest, OneCoinShortTheRowOpensTheWarningWhoseButtonRestsThe
     const size_t before = logSize();
     tap(ok.x + ok.width / 2, ok.y + ok.height / 2);
     EXPECT_THAT(inputs(before), ElementsAre("CloseNeedToConsumptionLiter"));
-    EXPECT_EQ(v->scrollState, ScrollState::NotReady);
+    EXPECT_EQ(v->scrollList.scrollState, ScrollState::NotReady);
     EXPECT_EQ(record->villageStatus->currentLiter, 699);
 }
 
@@ -552,16 +555,17 @@ TEST_F(StageSelectViewTest, TheAtlasHoldsEveryPictureTheRowsAskForAndOneTitleCel
           View::ATLAS_BUTTON_TUTORIAL_DOWN, View::ATLAS_BUTTON_EXTRA_UP, View::ATLAS_BUTTON_EXTRA_DOWN,
           View::ATLAS_BUTTON_GP_UP, View::ATLAS_BUTTON_GP_DOWN, View::ATLAS_KILLCOUNT, View::ATLAS_CLEAR,
           View::ATLAS_STAR_NONE, View::ATLAS_STAR_SILVER, View::ATLAS_STAR_GOLD, View::ATLAS_NUM_WHITE_BIG_EMPTY,
-          View::ATLAS_NUM_WHITE_EXTRA, View::ATLAS_SCROLLBAR, View::ATLAS_NOTICE})
-        EXPECT_TRUE(v->atlas->getTexture(name)) << name;
+          View::ATLAS_NUM_WHITE_EXTRA, sproutfall::ui::ScrollingList::ATLAS_SCROLLBAR, View::ATLAS_NOTICE})
+        EXPECT_TRUE(v->scrollList.atlas->getTexture(name)) << name;
     for (const char* family :
          {View::ATLAS_NUM_WHITE_BIG, View::ATLAS_NUM_WHITE, View::ATLAS_NUM_BLACK, View::ATLAS_NUM_RED})
         for (int digit = 1; digit <= 10; ++digit)
-            EXPECT_TRUE(v->atlas->getTexture(View::numbered(family, digit))) << family << digit;
-    const auto cells = v->atlas->getNames(View::ATLAS_DETAIL);
+            EXPECT_TRUE(v->scrollList.atlas->getTexture(sproutfall::ui::ScrollingList::numbered(family, digit)))
+                << family << digit;
+    const auto cells = v->scrollList.atlas->getNames(sproutfall::ui::ScrollingList::ATLAS_DETAIL);
     ASSERT_EQ(cells.size(), 28u);
     EXPECT_EQ(cells.front(), "button-detail0001");
-    auto last = v->atlas->getTexture("button-detail0028");
+    auto last = v->scrollList.atlas->getTexture("button-detail0028");
     EXPECT_EQ(last->region().x, 4 + 230 * 3);
     EXPECT_EQ(last->region().y, 294 + 60 * 6);
     EXPECT_EQ(last->width(), 223);
@@ -677,7 +681,7 @@ TEST_F(StageSelectViewTest, PicturesOfTheListAtTheTopAndScrolled) {
     up(240, 300);
     steps(3);
     savePicture("stage-select-scrolled");
-    EXPECT_LT(v->stageSelectButtonLayer->y(), -100);
+    EXPECT_LT(v->scrollList.stageSelectButtonLayer->y(), -100);
 }
 
 }  // namespace

@@ -146,6 +146,11 @@ TEST_F(TitleSceneTest, EachButtonPlaysItsOwnSoundAndSendsItsInput) {
     EXPECT_EQ(top->soundManager->getOptionBgm().name(), "BgmBattle");
     if (!failure.empty()) {
         EXPECT_THAT(failure, ::testing::HasSubstr(scene::title::TitleScene::GAME_OPTION_SCENE));
+    } else {
+        // The options are there: their back key leads to a new title.
+        ASSERT_EQ(scene(), "[object GameOptionScene]");
+        EXPECT_FALSE(backKey());
+        ASSERT_EQ(scene(), "[object TitleScene]");
     }
 
     failure.clear();

@@ -1,56 +1,62 @@
 #include "sproutfall/scene/battle/attack/BulletClipweaveView.h"
 
+#include <stdexcept>
+
+#include "sproutfall/Resolver.h"
 #include "sproutfall/clipweave/Section.h"
 #include "sproutfall/clipweave/SectionKind.h"
 #include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
-#include "sproutfall/scene/battle/attack/BulletSetup.h"
-#include "sproutfall/scene/battle/attack/BulletViewPeek.h"
+#include "sproutfall/scene/battle/attack/AttackShape.h"
 
 namespace sproutfall::scene::battle::attack {
 
 using clipweave::display::Animation;
-using clipweave::display::ExtendedGpuOperator;
 
-BulletClipweaveView::BulletClipweaveView(platform::gpu::SpritePtr layer_, std::shared_ptr<BulletViewPeek> peek_,
-                                         std::shared_ptr<BulletSetup> setup_)
+BulletClipweaveView::BulletClipweaveView(std::shared_ptr<platform::gpu::DisplayObjectContainer> layer_,
+                                         std::shared_ptr<BulletViewPeek> peek_, std::shared_ptr<BulletSetup> setup_)
     : layer(std::move(layer_)), peek(std::move(peek_)), setup(std::move(setup_)) {
     gear.disableAutoInitialize();
-    gear.runHandlerList().add([this] { run(); }, LATTIX_POS);
-    gear.releaseTask([this] {
-        gpuOperator = nullptr;
-        peek = nullptr;
-    });
+    gear.runHandlerList().add([this] { setUp(); }, LATTIX_POS);
+    gear.releaseTask([this] { gpuOperator = nullptr; });
 }
 
-void BulletClipweaveView::run() {
-    gpuOperator = gear.absorb<ExtendedGpuOperator>(LATTIX_POS);
-    if (setup->displayKind == BulletDisplayKind::Laser) return;
-    auto builder = gpuOperator;
-    const bool grenade = setup->displayKind == BulletDisplayKind::StunGrenade;
-    const char* key = grenade ? GRENADE_KEY : ARROW_KEY;
-    bulletDisplay = builder->getObjectAs<Animation>(key);
-    auto picture = bulletDisplay;
-    gear.disposeTask([builder, key, picture] { builder->releaseObject(key, picture); }, LATTIX_POS);
-    bulletDisplay->setVisible(true);
-    bulletDisplay->setScale(1);
-    bulletDisplay->setRotation(grenade ? 0 : setup->angle);
-    if (grenade) {
-        clipweave::util::SectionList spin = {
-            std::make_shared<clipweave::Section>("spin", clipweave::SectionKind::loop(), 1, GRENADE_LAST_FRAME)};
-        playhead.emplace(std::move(spin));
+void BulletClipweaveView::setUp() {
+    gpuOperator = gear.absorb<clipweave::display::ExtendedGpuOperator>(LATTIX_POS);
+    if (setup->shape.index() != AttackShape::Line) throw std::runtime_error("未対応");
+    switch (setup->displayKind) {
+        case BulletDisplayKind::Laser: return;
+        case BulletDisplayKind::StunGrenade: {
+            take(Resolver::Grenede);
+            clipweave::util::SectionList loop{std::make_shared<clipweave::Section>(
+                "loop", clipweave::SectionKind::loop(), GRENADE_LOOP_FIRST_FRAME, GRENADE_LOOP_LAST_FRAME)};
+            playhead.emplace(std::move(loop));
+            break;
+        }
+        case BulletDisplayKind::Arrow:
+            take(Resolver::FlyingBow);
+            display->setRotation(setup->angle);
+            display->draw(1);
+            break;
     }
-    bulletDisplay->draw(1);
-    layer->addChild(bulletDisplay);
+    layer->addChild(display);
     draw();
 }
 
+void BulletClipweaveView::take(const std::string& key) {
+    display = gpuOperator->getObjectAs<Animation>(key);
+    display->setScale(1);
+    auto builder = gpuOperator;
+    auto shown = display;
+    gear.disposeTask([builder, shown, key] { builder->releaseObject(key, shown); }, LATTIX_POS);
+}
+
 void BulletClipweaveView::draw() {
-    if (!bulletDisplay) return;
-    const auto& at = peek->getPoint();
-    bulletDisplay->setPosition(at.x, at.y);
+    if (!display) return;
+    const platform::geom::Point& at = peek->getPoint();
+    display->setPosition(at.x, at.y);
     if (playhead) {
         playhead->advanceFrame();
-        bulletDisplay->draw(playhead->currentFrame);
+        display->draw(playhead->currentFrame);
     }
 }
 

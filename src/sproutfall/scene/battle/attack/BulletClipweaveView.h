@@ -1,14 +1,18 @@
 #pragma once
-// Draws one bullet at its current point: the flying grenade playing its spin, or an arrow turned to
-// its line; the rifle shot has no picture of its own (its flash and line are effects).
+// The picture of one bullet on the battle view's bullet layer: a flying arrow rotated to its
+// line, the spinning grenade on a loop of its own, and nothing for the laser, which is seen by
+// its muzzle flash and rifle line. A child of the battle view, made in addBullet and removed in
+// removeBullet; its display goes back to its pool when it is removed.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "lattix/core/GearHolderImpl.h"
-#include "platform/gpu/Sprite.h"
+#include "platform/gpu/DisplayObjectContainer.h"
 #include "sproutfall/clipweave/Playhead.h"
 #include "sproutfall/clipweave/display/Animation.h"
+#include "sproutfall/scene/battle/attack/BulletSetup.h"
+#include "sproutfall/scene/battle/attack/BulletViewPeek.h"
 
 namespace sproutfall::clipweave::display {
 class ExtendedGpuOperator;
@@ -16,32 +20,32 @@ class ExtendedGpuOperator;
 
 namespace sproutfall::scene::battle::attack {
 
-class BulletSetup;
-class BulletViewPeek;
-
 class BulletClipweaveView : public lattix::core::GearHolderImpl {
 public:
-    static constexpr const char* GRENADE_KEY = "Grenede\\texture\\Grenede";
-    static constexpr const char* ARROW_KEY = "FlyingBow\\texture\\FlyingBow";
-    // The grenade's spin: frames 1 to 19, looping.
-    static constexpr int GRENADE_LAST_FRAME = 19;
+    // The grenade's own loop over the frames of its picture.
+    static constexpr int32_t GRENADE_LOOP_FIRST_FRAME = 1;
+    static constexpr int32_t GRENADE_LOOP_LAST_FRAME = 19;
 
-    BulletClipweaveView(platform::gpu::SpritePtr layer_, std::shared_ptr<BulletViewPeek> peek_,
-                        std::shared_ptr<BulletSetup> setup_);
+    // Its set-up runs when the battle view adds it as a child: a bullet that is not a line fails
+    // there with "未対応".
+    BulletClipweaveView(std::shared_ptr<platform::gpu::DisplayObjectContainer> layer_,
+                        std::shared_ptr<BulletViewPeek> peek_, std::shared_ptr<BulletSetup> setup_);
 
-    void run();
+    // Every drawn frame: the picture at the bullet's current point; the grenade turns one frame.
     void draw();
 
-    std::string toString() const override { return "[object BulletClipweaveView]"; }
-
-    platform::gpu::SpritePtr layer;
+    std::shared_ptr<platform::gpu::DisplayObjectContainer> layer;
     std::shared_ptr<BulletViewPeek> peek;
     std::shared_ptr<BulletSetup> setup;
     std::shared_ptr<clipweave::display::ExtendedGpuOperator> gpuOperator;
-    // None for the rifle shot.
-    std::shared_ptr<clipweave::display::Animation> bulletDisplay;
-    // The grenade's own spin.
+    // None for the laser.
+    std::shared_ptr<clipweave::display::Animation> display;
+    // The grenade's.
     std::optional<clipweave::Playhead> playhead;
+
+private:
+    void setUp();
+    void take(const std::string& key);
 };
 
 }  // namespace sproutfall::scene::battle::attack

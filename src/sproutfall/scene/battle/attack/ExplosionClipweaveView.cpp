@@ -1,36 +1,37 @@
 #include "sproutfall/scene/battle/attack/ExplosionClipweaveView.h"
 
+#include <stdexcept>
+
+#include "sproutfall/Resolver.h"
 #include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
-#include "sproutfall/scene/battle/attack/ExplosionSetup.h"
-#include "sproutfall/scene/battle/attack/ExplosionViewPeek.h"
+#include "sproutfall/scene/battle/attack/AttackShape.h"
 
 namespace sproutfall::scene::battle::attack {
 
-using clipweave::display::Container;
-
-ExplosionClipweaveView::ExplosionClipweaveView(platform::gpu::SpritePtr layer_,
+ExplosionClipweaveView::ExplosionClipweaveView(std::shared_ptr<platform::gpu::DisplayObjectContainer> layer_,
                                                std::shared_ptr<ExplosionViewPeek> peek_,
-                                               const std::shared_ptr<ExplosionSetup>& setup,
+                                               std::shared_ptr<ExplosionSetup> setup_,
                                                std::shared_ptr<clipweave::display::ExtendedGpuOperator> gpuOperator_)
-    : layer(std::move(layer_)), peek(std::move(peek_)), gpuOperator(std::move(gpuOperator_)) {
-    explosionDisplay = gpuOperator->getObjectAs<Container>(CLIP_KEY);
-    explosionDisplay->setVisible(true);
-    layer->addChild(explosionDisplay);
-    // Authored at a radius of 50: r x 2 / 200 x 2.
-    explosionDisplay->setScale(setup->r / 50);
-    const auto& at = peek->getPoint();
-    explosionDisplay->setPosition(at.x, at.y);
+    : layer(std::move(layer_)), peek(std::move(peek_)), setup(std::move(setup_)), gpuOperator(std::move(gpuOperator_)) {
+    if (setup->shape.index() != AttackShape::Circle) throw std::runtime_error("未対応");
+    const double r = AttackShape::radiusOf(setup->shape);
+    display = gpuOperator->getObjectAs<clipweave::display::Container>(Resolver::EffectExplosion);
+    layer->addChild(display);
+    // The picture is a blast of radius 50: r / 50 on both axes.
+    display->setScale(r * 2 / 200 * 2);
+    // The centre never moves: read once.
+    const platform::geom::Point& at = peek->getPoint();
+    display->setPosition(at.x, at.y);
 }
 
 void ExplosionClipweaveView::draw() {
-    if (explosionDisplay) explosionDisplay->update(peek->getCurrentFrame());
+    if (display) display->update(peek->getCurrentFrame());
 }
 
 void ExplosionClipweaveView::dispose() {
-    if (!explosionDisplay) return;
-    gpuOperator->releaseObject(CLIP_KEY, explosionDisplay);
-    explosionDisplay = nullptr;
-    peek = nullptr;
+    if (!display) return;
+    gpuOperator->releaseObject(Resolver::EffectExplosion, display);
+    display = nullptr;
 }
 
 }  // namespace sproutfall::scene::battle::attack

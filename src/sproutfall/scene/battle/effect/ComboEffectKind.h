@@ -1,6 +1,6 @@
 #pragma once
-// What a caption shows: a combo digit, the combo word, the kill titles at 50, 100 and every 50
-// after, and the bonuses for a bomb shot down in flight, a quick kill and the bonus eggplant.
+// What a caption on the field says: a combo digit, the combo word, the three kill titles and the
+// three bonuses.
 #include "lattix/util/EnumType.h"
 
 namespace sproutfall::scene::battle::effect {

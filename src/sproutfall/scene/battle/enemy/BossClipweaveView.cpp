@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "lattix/core/handler/GearDispatcherKind.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
 #include "sproutfall/scene/battle/enemy/Boss.h"
 #include "sproutfall/scene/battle/enemy/EnemyClipweaveView.h"
@@ -37,7 +38,7 @@ void BossClipweaveView::run() {
     if (enemyKind != EnemyClassKind::Romanesca)
         throw std::runtime_error("未設定 " + EnemyClassKind::of(enemyKind).name());
     auto builder = gpuOperator;
-    const char* shadowKey = EnemyClipweaveView::SHADOW_KEY;
+    const char* shadowKey = Resolver::Shadow;
     shadowDisplay = builder->getObjectAs<Animation>(shadowKey);
     auto shadow = shadowDisplay;
     gear.disposeTask([builder, shadowKey, shadow] { builder->releaseObject(shadowKey, shadow); }, LATTIX_POS);

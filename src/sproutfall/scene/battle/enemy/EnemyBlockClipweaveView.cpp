@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "sproutfall/Resolver.h"
 #include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
 #include "sproutfall/scene/battle/enemy/EnemyBlock.h"
 #include "sproutfall/scene/battle/enemy/EnemyClipweaveView.h"
@@ -38,7 +39,7 @@ void EnemyBlockClipweaveView::run() {
     gpuOperator = gear.absorb<ExtendedGpuOperator>(LATTIX_POS);
     gear.releaseTask([this] { gpuOperator = nullptr; });
     auto builder = gpuOperator;
-    const char* shadowKey = EnemyClipweaveView::SHADOW_KEY;
+    const char* shadowKey = Resolver::Shadow;
     shadowDisplay = builder->getObjectAs<Animation>(shadowKey);
     auto shadow = shadowDisplay;
     gear.disposeTask([builder, shadowKey, shadow] { builder->releaseObject(shadowKey, shadow); }, LATTIX_POS);

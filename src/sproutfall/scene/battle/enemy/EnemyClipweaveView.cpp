@@ -4,6 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "sproutfall/Resolver.h"
+#include "sproutfall/clipweave/display/Animation.h"
+#include "sproutfall/clipweave/display/Container.h"
 #include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
 
@@ -26,42 +29,42 @@ EnemyClipweaveView::EnemyClipweaveView(platform::gpu::SpritePtr shadowLayer_, pl
       allExplosionBomb(enemy_->allExplosionBomb) {
     gear.disableAutoInitialize();
     gear.runHandlerList().add([this] { run(); }, LATTIX_POS);
-    // The object may hold this view as its view order: let go of it once this view is gone.
+    // The enemy holds this view as its order: let go of it once the view is gone.
     gear.releaseTask([this] {
         peek = nullptr;
         enemy = nullptr;
+        gpuOperator = nullptr;
     });
 }
 
-std::string EnemyClipweaveView::bodyKey(EnemyClassKind::Index kind, bool allExplosionBomb) {
+const char* EnemyClipweaveView::bodyKey(EnemyClassKind::Index kind, bool last) {
     switch (kind) {
-        case EnemyClassKind::Tomato:
-            return allExplosionBomb ? "EnemyTomato\\texture\\EnemyTomatoLast" : "EnemyTomato\\texture\\EnemyTomato";
-        case EnemyClassKind::Pumpkin:
-            return allExplosionBomb ? "EnemyPumpkin\\texture\\EnemyPumpkinLast" : "EnemyPumpkin\\texture\\EnemyPumpkin";
-        case EnemyClassKind::Pepper:
-            return allExplosionBomb ? "EnemyPepper\\texture\\EnemyPepperLast" : "EnemyPepper\\texture\\EnemyPepper";
-        case EnemyClassKind::Onion:
-            return allExplosionBomb ? "EnemyOnion\\texture\\EnemyOnionLast" : "EnemyOnion\\texture\\EnemyOnion";
-        case EnemyClassKind::Bean: return "EnemyBean\\texture\\EnemyBean";
-        case EnemyClassKind::MiniBean: return "EnemyMiniBean\\texture\\EnemyMiniBean";
-        case EnemyClassKind::Nasu: return "EnemyNasu\\texture\\EnemyNasu";
-        case EnemyClassKind::Paprika: return "EnemyPaprika\\texture\\EnemyPaprika";
-        default: throw std::runtime_error("未設定 " + EnemyClassKind::of(kind).name());
+        case EnemyClassKind::Tomato: return last ? Resolver::EnemyTomatoLast : Resolver::EnemyTomato;
+        case EnemyClassKind::Pumpkin: return last ? Resolver::EnemyPumpkinLast : Resolver::EnemyPumpkin;
+        case EnemyClassKind::Pepper: return last ? Resolver::EnemyPepperLast : Resolver::EnemyPepper;
+        case EnemyClassKind::Onion: return last ? Resolver::EnemyOnionLast : Resolver::EnemyOnion;
+        case EnemyClassKind::Bean: return Resolver::EnemyBean;
+        case EnemyClassKind::MiniBean: return Resolver::EnemyMiniBean;
+        case EnemyClassKind::Nasu: return Resolver::EnemyNasu;
+        case EnemyClassKind::Paprika: return Resolver::EnemyPaprika;
+        default: throw std::runtime_error("ここにくるはずのないenum" + EnemyClassKind::of(kind).name());
     }
 }
 
-int EnemyClipweaveView::shadowFrame(double z) { return int(std::min(std::ceil(5 + 5 * std::abs(z) / 550), 10.0)) + 1; }
+int32_t EnemyClipweaveView::shadowFrame(double z) {
+    return int32_t(std::min(std::ceil(5 + 5 * std::abs(z) / 550), 10.0)) + 1;
+}
 
 void EnemyClipweaveView::run() {
     gpuOperator = gear.absorb<ExtendedGpuOperator>(LATTIX_POS);
-    gear.releaseTask([this] { gpuOperator = nullptr; });
     auto builder = gpuOperator;
 
-    shadowDisplay = builder->getObjectAs<Animation>(SHADOW_KEY);
+    // A pooled picture keeps its last user's transform: visibility and scales are set afresh.
+    shadowDisplay = builder->getObjectAs<Animation>(Resolver::Shadow);
     auto shadow = shadowDisplay;
-    gear.disposeTask([builder, shadow] { builder->releaseObject(SHADOW_KEY, shadow); }, LATTIX_POS);
+    gear.disposeTask([builder, shadow] { builder->releaseObject(Resolver::Shadow, shadow); }, LATTIX_POS);
     shadowDisplay->setVisible(true);
+    // Sized once, by the hit circle of the enemy's first frame.
     shadowDisplay->setScale(enemy->hitR * shadowScale / 100);
     shadowLayer->addChild(shadowDisplay);
 
@@ -71,12 +74,13 @@ void EnemyClipweaveView::run() {
     auto holder = inner;
     gear.disposeTask([holder] { holder->removeFromParent(true); }, LATTIX_POS);
 
-    enemyDisplayKey = bodyKey(enemyKind, allExplosionBomb);
-    const std::string key = enemyDisplayKey;
+    const std::string key = bodyKey(enemyKind, allExplosionBomb);
     enemyDisplay = builder->getObjectAs<Container>(key);
     auto body = enemyDisplay;
     gear.disposeTask([builder, key, body] { builder->releaseObject(key, body); }, LATTIX_POS);
     enemyDisplay->setVisible(true);
+    enemyDisplay->setPosition(0, 0);
+    enemyDisplay->setRotation(0);
     enemyDisplay->setScaleX(enemyScale * displayReverse);
     enemyDisplay->setScaleY(enemyScale);
     inner->addChild(enemyDisplay);
@@ -89,10 +93,12 @@ void EnemyClipweaveView::run() {
 
 void EnemyClipweaveView::draw() {
     const Enemy& e = *enemy;
+    // On the ground whatever the height, never mirrored.
     shadowDisplay->setPosition(e.point.x, e.point.y);
     shadowDisplay->draw(shadowFrame(e.z));
     shadowDisplay->setVisible(e.isShadowDisplay);
     inner->setPosition(e.point.x, e.point.y + e.z);
+    // Every section change of the enemy reaches the picture as its clip's frame.
     enemyDisplay->update(peek->getCurrentFrame());
 }
 

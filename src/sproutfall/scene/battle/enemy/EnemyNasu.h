@@ -1,12 +1,16 @@
 #pragma once
-// The walking enemy the bonus eggplant that crosses the field. Not built yet: the bare enemy base.
-#include "sproutfall/scene/battle/enemy/Enemy.h"
+// The walking enemy the bonus eggplant that crosses the field. Not built yet: the stand-in that stands where it lands.
+#include "sproutfall/Resolver.h"
+#include "sproutfall/scene/battle/enemy/EnemyStandIn.h"
 
 namespace sproutfall::scene::battle::enemy {
 
-class EnemyNasu : public Enemy {
+class EnemyNasu : public EnemyStandIn {
 public:
-    explicit EnemyNasu(const std::shared_ptr<stage::EnemyPlan>& plan) : Enemy(plan) { kind = EnemyClassKind::Nasu; }
+    explicit EnemyNasu(const std::shared_ptr<stage::EnemyPlan>& plan)
+        : EnemyStandIn(plan, Resolver::EnemyNasu, Resolver::EnemyNasu) {
+        kind = EnemyClassKind::Nasu;
+    }
 };
 
 }  // namespace sproutfall::scene::battle::enemy

@@ -1,5 +1,6 @@
 #pragma once
-// The crowd slow-down of knocked-back enemies. Not built yet: it slows nobody.
+// The crowd slow-down: a walking enemy that is being knocked back loses push for every other
+// enemy whose hit circle overlaps its own. The overlapped enemies are neither moved nor slowed.
 #include <memory>
 
 #include "sproutfall/context/LoopVector.h"
@@ -9,10 +10,9 @@ namespace sproutfall::scene::battle::enemy {
 
 class EnemyNururi {
 public:
-    virtual ~EnemyNururi() = default;
-    virtual void nururi(const std::shared_ptr<Enemy>& enemy, context::LoopVector<Enemy>& list) {
-        (void)enemy, (void)list;
-    }
+    // Slows the enemy once for each other enemy of the list, whatever its state, whose hit
+    // circle on the ground strictly overlaps its own, where the neighbour stands at this moment.
+    void nururi(const std::shared_ptr<Enemy>& enemy, context::LoopVector<Enemy>& list);
 };
 
 }  // namespace sproutfall::scene::battle::enemy

@@ -1,12 +1,14 @@
 #pragma once
-// The walking enemy the guarded, hopping paprika. Not built yet: the bare enemy base.
-#include "sproutfall/scene/battle/enemy/Enemy.h"
+// The walking enemy the guarded, hopping paprika. Not built yet: the stand-in that stands where it lands.
+#include "sproutfall/Resolver.h"
+#include "sproutfall/scene/battle/enemy/EnemyStandIn.h"
 
 namespace sproutfall::scene::battle::enemy {
 
-class EnemyPaprika : public Enemy {
+class EnemyPaprika : public EnemyStandIn {
 public:
-    explicit EnemyPaprika(const std::shared_ptr<stage::EnemyPlan>& plan) : Enemy(plan) {
+    explicit EnemyPaprika(const std::shared_ptr<stage::EnemyPlan>& plan)
+        : EnemyStandIn(plan, Resolver::EnemyPaprika, Resolver::EnemyPaprika) {
         kind = EnemyClassKind::Paprika;
     }
 };

@@ -1,12 +1,14 @@
 #pragma once
-// The walking enemy the pumpkin. Not built yet: the bare enemy base.
-#include "sproutfall/scene/battle/enemy/Enemy.h"
+// The walking enemy the pumpkin. Not built yet: the stand-in that stands where it lands.
+#include "sproutfall/Resolver.h"
+#include "sproutfall/scene/battle/enemy/EnemyStandIn.h"
 
 namespace sproutfall::scene::battle::enemy {
 
-class EnemyPumpkin : public Enemy {
+class EnemyPumpkin : public EnemyStandIn {
 public:
-    explicit EnemyPumpkin(const std::shared_ptr<stage::EnemyPlan>& plan) : Enemy(plan) {
+    explicit EnemyPumpkin(const std::shared_ptr<stage::EnemyPlan>& plan)
+        : EnemyStandIn(plan, Resolver::EnemyPumpkin, Resolver::EnemyPumpkinLast) {
         kind = EnemyClassKind::Pumpkin;
     }
 };

@@ -1,7 +1,8 @@
 #pragma once
-// What the views of walking enemies, bamboo blocks and bosses share with the battle view: a layer
-// inside the view's placed container, above the picture, into which the battle view puts the
-// arrows that stick in the object, so that they move and are sorted with it.
+// What the views of the targets that hold arrows (walking enemies, bamboo blocks, bosses) show the
+// battle view: the container placed where the target is drawn, and inside it, above the picture,
+// the layer into which the battle view puts the arrows stuck in the target, so that they move and
+// are sorted with it.
 #include "platform/gpu/Sprite.h"
 
 namespace sproutfall::scene::battle::enemy {
@@ -9,11 +10,11 @@ namespace sproutfall::scene::battle::enemy {
 class HitAreaObjectView {
 public:
     virtual ~HitAreaObjectView() = default;
+    // Once per drawn frame.
     virtual void draw() = 0;
 
-    // The container placed at the object's drawn position, in the entity layer.
     platform::gpu::SpritePtr inner;
-    // Inside `inner`, above the picture; gone with the view.
+    // Goes with the view.
     platform::gpu::SpritePtr bowLayer;
 };
 

@@ -1,6 +1,8 @@
 #include "sproutfall/scene/battle/enemy/SubEnemyClipweaveView.h"
 
 #include "lattix/core/handler/GearDispatcherKind.h"
+#include "sproutfall/Resolver.h"
+#include "sproutfall/clipweave/display/Animation.h"
 #include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
 #include "sproutfall/scene/battle/enemy/EnemyClipweaveView.h"
 #include "sproutfall/scene/battle/enemy/SubEnemy.h"
@@ -8,7 +10,6 @@
 namespace sproutfall::scene::battle::enemy {
 
 using clipweave::display::Animation;
-using clipweave::display::ExtendedGpuOperator;
 using lattix::core::GearDispatcherKind;
 
 LATTIX_GEAR_META_TABLE(SubEnemyClipweaveView, lattix::core::GearHolderImpl,
@@ -23,7 +24,7 @@ SubEnemyClipweaveView::SubEnemyClipweaveView(platform::gpu::SpritePtr shadowLaye
       subEnemy(std::move(subEnemy_)),
       subEnemyKind(subEnemy->kind),
       displayReverse(subEnemy->displayReverse) {
-    // The object may hold this view as its view order: let go of it once this view is gone.
+    // The object holds this view as its order: let go of it once the view is gone.
     gear.releaseTask([this] {
         peek = nullptr;
         subEnemy = nullptr;
@@ -33,7 +34,7 @@ SubEnemyClipweaveView::SubEnemyClipweaveView(platform::gpu::SpritePtr shadowLaye
 void SubEnemyClipweaveView::run() {
     auto builder = gpuOperator;
     const bool shot = subEnemyKind == SubEnemyClassKind::Shot;
-    const std::string key = shot ? SHOT_KEY : BOMB_KEY;
+    const std::string key = shot ? Resolver::EnemyShot : Resolver::SubEnemy;
     subEnemyDisplay = builder->getObjectAs<Animation>(key);
     auto picture = subEnemyDisplay;
     gear.disposeTask([builder, key, picture] { builder->releaseObject(key, picture); }, LATTIX_POS);
@@ -42,16 +43,18 @@ void SubEnemyClipweaveView::run() {
     offsetScale = shot ? 1.36 : 1;
     bombLayer->addChild(subEnemyDisplay);
 
-    shadowDisplay = builder->getObjectAs<Animation>(SHADOW_KEY);
+    shadowDisplay = builder->getObjectAs<Animation>(Resolver::Shadow);
     auto shadow = shadowDisplay;
-    gear.disposeTask([builder, shadow] { builder->releaseObject(SHADOW_KEY, shadow); }, LATTIX_POS);
+    gear.disposeTask([builder, shadow] { builder->releaseObject(Resolver::Shadow, shadow); }, LATTIX_POS);
     shadowDisplay->setVisible(true);
     shadowDisplay->setScale(0.5 * offsetScale);
+    // Within the shared layer each shadow lies above its own picture.
     shadowLayer->addChild(shadowDisplay);
 }
 
 void SubEnemyClipweaveView::draw() {
     const SubEnemy& s = *subEnemy;
+    // A clip drawn 100 across fills the hit circle's diameter, and follows it on every draw.
     const double scale = s.hitR * 2 / 100 * offsetScale;
     subEnemyDisplay->setScaleX(scale * displayReverse);
     subEnemyDisplay->setScaleY(scale);

@@ -1,74 +1,92 @@
 #include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
 
-#include <array>
+#include <stdexcept>
 
+#include "lattix/core/handler/GearDispatcherKind.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
 
 namespace sproutfall::scene::battle::system {
 
-using clipweave::display::ExtendedGpuOperator;
+using lattix::core::GearDispatcherKind;
+using platform::gpu::DisplayObject;
 
-namespace {
-constexpr double kLabelX = 6;
-constexpr double kLabelY = 98;
-constexpr double kDigitsX = 82;
-constexpr std::array<double, 10> kDigitWidth = {13, 11, 13, 12, 13, 14, 13, 13, 13, 12};
-}  // namespace
+LATTIX_GEAR_META_TABLE(TimeCountClipweaveView, lattix::core::GearHolderImpl,
+                       M::absorb("gpuOperator", &TimeCountClipweaveView::gpuOperator),
+                       M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &TimeCountClipweaveView::run))
 
-TimeCountClipweaveView::TimeCountClipweaveView(platform::gpu::SpritePtr layer_, std::shared_ptr<TimeCountPeek> peek_,
-                                               TimeCountViewPattern::Index pattern)
-    : layer(std::move(layer_)), peek(std::move(peek_)), glaphicPattern(pattern) {
-    gear.disableAutoInitialize();
-    gear.runHandlerList().add([this] { run(); }, LATTIX_POS);
-    gear.releaseTask([this] { gpuOperator = nullptr; });
-}
-
-std::string TimeCountClipweaveView::digitKey(int digit) const {
-    return std::string(glaphicPattern == TimeCountViewPattern::Kill ? "BattleTime\\texture\\BattleKillCountNumber"
-                                                                    : "BattleTime\\texture\\BattleTimeNumber") +
-           char('0' + digit);
+TimeCountClipweaveView::TimeCountClipweaveView(std::shared_ptr<platform::gpu::DisplayObjectContainer> layer_,
+                                               std::shared_ptr<TimeCountPeek> peek_,
+                                               TimeCountViewPattern::Index glaphicPattern_)
+    : layer(std::move(layer_)), peek(std::move(peek_)), glaphicPattern(glaphicPattern_) {
+    if (glaphicPattern == TimeCountViewPattern::Kill) {
+        labelKey = Resolver::BattleKillCount;
+        battleTimeNumberList = {Resolver::BattleKillCountNumber0, Resolver::BattleKillCountNumber1,
+                                Resolver::BattleKillCountNumber2, Resolver::BattleKillCountNumber3,
+                                Resolver::BattleKillCountNumber4, Resolver::BattleKillCountNumber5,
+                                Resolver::BattleKillCountNumber6, Resolver::BattleKillCountNumber7,
+                                Resolver::BattleKillCountNumber8, Resolver::BattleKillCountNumber9};
+    } else {
+        labelKey = Resolver::BattleTime;
+        battleTimeNumberList = {Resolver::BattleTimeNumber0, Resolver::BattleTimeNumber1, Resolver::BattleTimeNumber2,
+                                Resolver::BattleTimeNumber3, Resolver::BattleTimeNumber4, Resolver::BattleTimeNumber5,
+                                Resolver::BattleTimeNumber6, Resolver::BattleTimeNumber7, Resolver::BattleTimeNumber8,
+                                Resolver::BattleTimeNumber9};
+    }
+    // The counter holds this view as its order: the peek goes when the view is let go.
+    gear.releaseTask([this] { peek = nullptr; });
 }
 
 void TimeCountClipweaveView::run() {
-    gpuOperator = gear.absorb<ExtendedGpuOperator>(LATTIX_POS);
-    const std::string labelKey = glaphicPattern == TimeCountViewPattern::Kill ? "BattleTime\\texture\\BattleKillCount"
-                                                                              : "BattleTime\\texture\\BattleTime";
-    auto builder = gpuOperator;
-    displayTimeLabel = builder->getObject(labelKey);
-    auto label = displayTimeLabel;
-    gear.disposeTask([builder, labelKey, label] { builder->releaseObject(labelKey, label); }, LATTIX_POS);
-    gear.disposeTask([this] { clearDigits(); }, LATTIX_POS);
-    displayTimeLabel->setVisible(true);
-    displayTimeLabel->setPosition(kLabelX, kLabelY);
+    displayTimeLabel = gpuOperator->getObject(labelKey);
     layer->addChild(displayTimeLabel);
+    displayTimeLabel->setPosition(POINT.x, POINT.y);
+    gear.disposeTask([this] { releaseDisplays(); }, LATTIX_POS);
     callDisplayUpdate(0);
 }
 
-void TimeCountClipweaveView::clearDigits() {
-    for (size_t i = 0; i < displayDigitList.size(); ++i) {
-        const std::string key = displayDigitList[i]->name();
-        gpuOperator->releaseObject(key, displayDigitList[i]);
-    }
+void TimeCountClipweaveView::releaseDisplays() {
+    // A display that went with its layer is not handed back: the pool must not give it out again.
+    auto release = [this](const std::string& key, const std::shared_ptr<DisplayObject>& display) {
+        if (display && !display->isDisposed()) gpuOperator->releaseObject(key, display);
+    };
+    release(labelKey, displayTimeLabel);
+    for (size_t i = 0; i < displayDigitList.size(); ++i)
+        release(battleTimeNumberList[size_t(lastNumberDigitList[i])], displayDigitList[i]);
+    displayTimeLabel = nullptr;
     displayDigitList.clear();
+    lastNumberDigitList.clear();
+}
+
+std::shared_ptr<DisplayObject> TimeCountClipweaveView::showDigit(int32_t digit) {
+    auto display = gpuOperator->getObject(battleTimeNumberList[size_t(digit)]);
+    layer->addChild(display);
+    display->setY(POINT.y);
+    return display;
 }
 
 void TimeCountClipweaveView::callDisplayUpdate(int32_t value) {
-    // The endless counter pushes every frame; an unchanged value changes nothing.
-    if (shownValue_ && *shownValue_ == value) return;
-    shownValue_ = value;
-    clearDigits();
-    const std::string digits = std::to_string(value < 0 ? 0 : value);
-    double x = kDigitsX;
-    for (char c : digits) {
-        const int d = c - '0';
-        const std::string key = digitKey(d);
-        auto picture = gpuOperator->getObject(key);
-        picture->setName(key);
-        picture->setVisible(true);
-        picture->setPosition(x, kLabelY);
-        layer->addChild(picture);
-        displayDigitList.push_back(picture);
-        x += kDigitWidth[size_t(d)];
+    if (value < 0) throw std::invalid_argument("the battle counter shows no negative value: " + std::to_string(value));
+    std::array<int32_t, 10> digits{};
+    size_t count = 0;
+    do {
+        digits[count++] = value % 10;
+        value /= 10;
+    } while (value > 0);
+
+    double x = POINT.x + TIME_DISPLAY_X;
+    for (size_t i = 0; i < count; ++i) {
+        const int32_t d = digits[count - 1 - i];
+        if (i >= displayDigitList.size()) {
+            displayDigitList.push_back(showDigit(d));
+            lastNumberDigitList.push_back(d);
+        } else if (lastNumberDigitList[i] != d) {
+            gpuOperator->releaseObject(battleTimeNumberList[size_t(lastNumberDigitList[i])], displayDigitList[i]);
+            displayDigitList[i] = showDigit(d);
+            lastNumberDigitList[i] = d;
+        }
+        displayDigitList[i]->setX(x);
+        x += NUMBER_GRAPHIC_WIDTH[size_t(d)];
     }
 }
 

@@ -1,42 +1,42 @@
 #pragma once
-// Draws a villager's post at its place, showing the frame its logic clip is on; the post's
-// commands change nothing here.
+// A villager post on the battle view's line-of-fire layer: the post's pooled clip at its point,
+// showing the frame the post's logic clip has reached.
 #include <memory>
 #include <string>
 
 #include "lattix/core/GearHolderImpl.h"
-#include "platform/gpu/Sprite.h"
-#include "sproutfall/clipweave/display/Animation.h"
+#include "platform/gpu/DisplayObjectContainer.h"
+#include "sproutfall/scene/battle/tower/TowerPeek.h"
 #include "sproutfall/scene/battle/tower/TowerViewOrder.h"
 
 namespace sproutfall::clipweave::display {
+class Animation;
 class ExtendedGpuOperator;
-}
+}  // namespace sproutfall::clipweave::display
 
 namespace sproutfall::scene::battle::tower {
 
 class Tower;
-class TowerPeek;
 
 class TowerClipweaveView : public lattix::core::GearHolderImpl, public TowerViewOrder {
     LATTIX_GEAR_META(TowerClipweaveView)
 public:
-    static constexpr const char* CLIP_KEY = "Tower\\texture\\TowerMc";
+    TowerClipweaveView(std::shared_ptr<platform::gpu::DisplayObjectContainer> towerLayer_,
+                       std::shared_ptr<TowerPeek> peek_, std::shared_ptr<Tower> tower_);
 
-    TowerClipweaveView(platform::gpu::SpritePtr layer, std::shared_ptr<TowerPeek> peek_, std::shared_ptr<Tower> tower_);
-
-    void run();
+    // The post's clip plays in its logic; the view only follows its frame.
+    void callTowerAnime(const std::string& section) override { (void)section; }
     void draw();
-    void callTowerAnime(const std::string&) override {}
 
-    std::string toString() const override { return "[object TowerClipweaveView]"; }
-
-    platform::gpu::SpritePtr towerLayer;
+    std::shared_ptr<platform::gpu::DisplayObjectContainer> towerLayer;
     std::shared_ptr<TowerPeek> peek;
     std::shared_ptr<Tower> tower;
     double clipweaveScale;
     std::shared_ptr<clipweave::display::ExtendedGpuOperator> gpuOperator;
     std::shared_ptr<clipweave::display::Animation> towerDisplay;
+
+private:
+    void run();
 };
 
 }  // namespace sproutfall::scene::battle::tower

@@ -1,0 +1,7 @@
+#include "sproutfall/scene/powerUp/PowerUpTabSelect.h"
+
+namespace sproutfall::scene::powerUp {
+
+LATTIX_ENUM_TYPE(PowerUpTabSelect, "sproutfall.scene.powerUp.PowerUpTabSelect");
+
+}  // namespace sproutfall::scene::powerUp
