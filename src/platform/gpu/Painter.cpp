@@ -96,6 +96,7 @@ void Painter::flush() {
     }
     SDL_RenderGeometry(device_.renderer(), t, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
+    if (capture_) capture_->push_back({t, vertices_, indices_});
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();
