@@ -6,6 +6,7 @@
 #include "lattix/core/GearDiffuseTool.h"
 #include "lattix/core/handler/GearDispatcherKind.h"
 #include "platform/random/MersenneTwister.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
 #include "sproutfall/clipweaveView/ClipweaveViewDiffuseKey.h"
 #include "sproutfall/clipweaveView/GeneralContainer.h"
@@ -227,11 +228,10 @@ platform::gpu::ButtonPtr BattleSceneClipweaveView::makeButton(const std::string&
 
 void BattleSceneClipweaveView::makePauseButton() {
     std::weak_ptr<BattleSceneClipweaveView> self = sharedAs<BattleSceneClipweaveView>();
-    pauseButton =
-        makeButton("PauseButton\\texture\\assets\\ボタン 一時停止", "PauseButton\\texture\\assets\\ボタン 一時停止 ON",
-                   PAUSE_BUTTON_POINT.x, PAUSE_BUTTON_POINT.y, [self] {
-                       if (auto s = self.lock()) s->pauseButtonClicked();
-                   });
+    pauseButton = makeButton(Resolver::PauseButtonTexture1, Resolver::PauseButtonTexture2, PAUSE_BUTTON_POINT.x,
+                             PAUSE_BUTTON_POINT.y, [self] {
+                                 if (auto s = self.lock()) s->pauseButtonClicked();
+                             });
     uiLayer->addChild(pauseButton);
     auto button = pauseButton;
     gear.disposeTask([button] { button->removeFromParent(true); }, LATTIX_POS);
@@ -252,19 +252,17 @@ void BattleSceneClipweaveView::makePauseWindow() {
     dim->setSmoothing(false);
     dim->setPosition(area.x, area.y);
     pauseWindow->addChild(dim);
-    auto message = gpuOperator->manager.getTexture("GameStop\\texture\\assets\\文言");
+    auto message = gpuOperator->manager.getTexture(Resolver::GameStopMsgTexture);
     if (!message) throw std::runtime_error("no atlas holds the pause window's message");
     auto text = Image::create(message);
     text->setPosition(45, 299);
     pauseWindow->addChild(text);
-    pauseWindow->addChild(makeButton("GameStop\\texture\\assets\\ボタン はい",
-                                     "GameStop\\texture\\assets\\ボタン はい ON", 113, 447,
+    pauseWindow->addChild(makeButton(Resolver::GameStopYesTexture1, Resolver::GameStopYesTexture2, 113, 447,
                                      on(&BattleSceneClipweaveView::quitGameButtonClicked)));
-    pauseWindow->addChild(makeButton("GameStop\\texture\\assets\\ボタン いいえ",
-                                     "GameStop\\texture\\assets\\ボタン いいえ ON", 270, 447,
+    pauseWindow->addChild(makeButton(Resolver::GameStopNoTexture1, Resolver::GameStopNoTexture2, 270, 447,
                                      on(&BattleSceneClipweaveView::resumeButtonClicked)));
-    pauseWindow->addChild(makeButton("GameResult\\texture\\shareButton1.png", "GameResult\\texture\\shareButton2.png",
-                                     175, 543, on(&BattleSceneClipweaveView::shareButtonClicked)));
+    pauseWindow->addChild(makeButton(Resolver::ShareButtonTexture1, Resolver::ShareButtonTexture2, 175, 543,
+                                     on(&BattleSceneClipweaveView::shareButtonClicked)));
     uiLayer->addChild(pauseWindow);
     auto window = pauseWindow;
     gear.disposeTask([window] { window->removeFromParent(true); }, LATTIX_POS);
@@ -300,11 +298,12 @@ platform::gpu::ImagePtr& BattleSceneClipweaveView::bloodImage(EnemyClassKind::In
 }
 
 void BattleSceneClipweaveView::makeBloodImages() {
-    static const char* const names[] = {"EnemyTomatoBlood\\texture\\Blood",   "EnemyPumpkinBlood\\texture\\Blood",
-                                        "EnemyPepperBlood\\texture\\Blood",   "EnemyOnionBlood\\texture\\Blood",
-                                        "EnemyBeanBlood\\texture\\Blood",     "EnemyMiniBeanBlood\\texture\\Blood",
-                                        "EnemyNasuBlood\\texture\\Blood",     "EnemyBambooBlood\\texture\\Blood",
-                                        "BossRomanescaBlood\\texture\\Blood", "EnemyPaprikaBlood\\texture\\Blood"};
+    // In the order of the kinds.
+    static const char* const names[] = {Resolver::EnemyTomatoBlood,   Resolver::EnemyPumpkinBlood,
+                                        Resolver::EnemyPepperBlood,   Resolver::EnemyOnionBlood,
+                                        Resolver::EnemyBeanBlood,     Resolver::EnemyMiniBeanBlood,
+                                        Resolver::EnemyNasuBlood,     Resolver::EnemyBambooBlood,
+                                        Resolver::BossRomanescaBlood, Resolver::EnemyPaprikaBlood};
     for (int kind = 0; kind < EnemyClassKind::COUNT; ++kind) {
         auto texture = gpuOperator->manager.getTexture(names[kind]);
         if (!texture) throw std::runtime_error(std::string("no atlas holds the stain ") + names[kind]);

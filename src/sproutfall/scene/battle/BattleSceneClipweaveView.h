@@ -16,6 +16,7 @@
 #include "platform/gpu/RenderTexture.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/TouchEvent.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/clipweaveView/ClipweaveViewScene.h"
 #include "sproutfall/scene/battle/BattleSceneViewOrder.h"
 #include "sproutfall/scene/battle/_BattleSceneClipweaveView/ViewRegistry.h"
@@ -101,10 +102,10 @@ public:
     static constexpr uint32_t PAUSE_DIM_COLOR = 0x46000000;
     static const platform::geom::Point PAUSE_BUTTON_POINT;
 
-    static constexpr const char* FIELD_KEY = "Background\\texture\\StageNormalField01Mc";
-    static constexpr const char* WALL_KEY = "Wall\\texture\\StageNormalAgger01Mc";
-    static constexpr const char* TREE1_KEY = "Wall\\texture\\StageNormalTree01Mc";
-    static constexpr const char* TREE2_KEY = "Wall\\texture\\StageNormalTree02Mc";
+    static constexpr const char* FIELD_KEY = Resolver::Background;
+    static constexpr const char* WALL_KEY = Resolver::Wall;
+    static constexpr const char* TREE1_KEY = Resolver::StageNormalTree01;
+    static constexpr const char* TREE2_KEY = Resolver::StageNormalTree02;
 
     BattleSceneClipweaveView();
 

@@ -7,6 +7,7 @@
 
 #include "lattix/core/GearHolderImpl.h"
 #include "platform/gpu/Sprite.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/clipweave/display/Animation.h"
 
 namespace sproutfall::clipweave::display {
@@ -20,7 +21,7 @@ class LineOfFirePeek;
 
 class LineOfFireClipweaveView : public lattix::core::GearHolderImpl {
 public:
-    static constexpr const char* CLIP_KEY = "LineOfFire\\texture\\LineOfFire";
+    static constexpr const char* CLIP_KEY = Resolver::LineOfFire;
 
     LineOfFireClipweaveView(platform::gpu::SpritePtr layer_, std::shared_ptr<LineOfFirePeek> peek,
                             std::shared_ptr<LineOfFire> lineOfFire_);

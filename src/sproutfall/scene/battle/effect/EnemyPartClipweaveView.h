@@ -9,6 +9,7 @@
 
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/clipweave/display/Animation.h"
 #include "sproutfall/scene/battle/enemy/EnemyClassKind.h"
 
@@ -26,7 +27,7 @@ class EnemyPartPeek;
 
 class EnemyPartClipweaveView {
 public:
-    static constexpr const char* SHADOW_KEY = "Shadow\\texture\\Shadow";
+    static constexpr const char* SHADOW_KEY = Resolver::Shadow;
 
     EnemyPartClipweaveView(platform::gpu::SpritePtr enemyShadowLayer_, platform::gpu::SpritePtr shadowLayer_,
                            platform::gpu::SpritePtr flyingPartsLayer_, std::shared_ptr<EnemyPartPeek> peek_,

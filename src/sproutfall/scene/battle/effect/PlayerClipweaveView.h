@@ -6,6 +6,7 @@
 
 #include "lattix/core/GearHolderImpl.h"
 #include "platform/gpu/Sprite.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/clipweave/display/Animation.h"
 #include "sproutfall/scene/battle/effect/PlayerViewOrder.h"
 
@@ -21,7 +22,7 @@ class PlayerPeek;
 class PlayerClipweaveView : public lattix::core::GearHolderImpl, public PlayerViewOrder {
     LATTIX_GEAR_META(PlayerClipweaveView)
 public:
-    static constexpr const char* CLIP_KEY = "Player\\texture\\Player";
+    static constexpr const char* CLIP_KEY = Resolver::Player;
 
     PlayerClipweaveView(platform::gpu::SpritePtr layer, std::shared_ptr<PlayerPeek> peek_,
                         std::shared_ptr<Player> player_);

@@ -7,6 +7,7 @@
 
 #include "lattix/core/GearHolderImpl.h"
 #include "platform/gpu/Sprite.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/clipweave/display/Animation.h"
 #include "sproutfall/clipweave/display/Container.h"
 #include "sproutfall/scene/battle/enemy/BossViewOrder.h"
@@ -25,7 +26,7 @@ class BossPeek;
 class BossClipweaveView : public lattix::core::GearHolderImpl, public BossViewOrder, public HitAreaObjectView {
     LATTIX_GEAR_META(BossClipweaveView)
 public:
-    static constexpr const char* ROMANESCA_KEY = "BossRomanesca\\texture\\BossRomanesca";
+    static constexpr const char* ROMANESCA_KEY = Resolver::BossRomanesca;
 
     BossClipweaveView(platform::gpu::SpritePtr shadowLayer_, platform::gpu::SpritePtr enemylayer_,
                       std::shared_ptr<BossPeek> peek_, std::shared_ptr<Boss> boss_);

@@ -7,6 +7,7 @@
 
 #include "lattix/core/GearHolderImpl.h"
 #include "platform/gpu/Sprite.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/clipweave/display/Animation.h"
 #include "sproutfall/clipweave/display/Container.h"
 #include "sproutfall/scene/battle/enemy/EnemyBlockViewOrder.h"
@@ -26,7 +27,7 @@ class EnemyBlockClipweaveView : public lattix::core::GearHolderImpl,
                                 public EnemyBlockViewOrder,
                                 public HitAreaObjectView {
 public:
-    static constexpr const char* BAMBOO_KEY = "EnemyBamboo\\texture\\EnemyBamboo";
+    static constexpr const char* BAMBOO_KEY = Resolver::EnemyBamboo;
     // Blocks stand on the ground: their shadow always shows this frame.
     static constexpr int SHADOW_FRAME = 2;
 

@@ -7,6 +7,7 @@
 #include "lattix/core/GearHolderImpl.h"
 #include "platform/gpu/DisplayObject.h"
 #include "platform/gpu/Sprite.h"
+#include "sproutfall/Resolver.h"
 
 namespace sproutfall::clipweave::display {
 class ExtendedGpuOperator;
@@ -17,7 +18,7 @@ namespace sproutfall::scene::battle::ui {
 class AdvertisementClipweaveView : public lattix::core::GearHolderImpl {
     LATTIX_GEAR_META(AdvertisementClipweaveView)
 public:
-    static constexpr const char* CLIP_KEY = "Player\\texture\\Player";
+    static constexpr const char* CLIP_KEY = Resolver::Player;
 
     explicit AdvertisementClipweaveView(platform::gpu::SpritePtr layer_) : layer(std::move(layer_)) {}
 

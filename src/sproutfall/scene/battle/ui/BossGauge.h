@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/geom/Point.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/scene/battle/Entity.h"
 #include "sproutfall/scene/battle/ui/BossGaugePeek.h"
 
@@ -24,8 +25,8 @@ namespace sproutfall::scene::battle::ui {
 class BossGauge : public Entity, public BossGaugePeek {
     LATTIX_GEAR_META(BossGauge)
 public:
-    static constexpr const char* BAR_KEY = "BossGauge\\texture\\BossGauge";
-    static constexpr const char* FRAME_KEY = "BossGauge\\texture\\BossGaugeFrame";
+    static constexpr const char* BAR_KEY = Resolver::BossGaugeBar;
+    static constexpr const char* FRAME_KEY = Resolver::BossGaugeFrame;
     // The whole picture's scale and place on the HUD, the bar's place inside it (before the
     // picture's scale) and the bar's horizontal scale at full stamina.
     static const double All_SCALE;

@@ -7,6 +7,7 @@
 #include "lattix/core/GearHolderImpl.h"
 #include "platform/gpu/DisplayObject.h"
 #include "platform/gpu/Sprite.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/scene/battle/attack/FlickAttackViewOrder.h"
 
 namespace sproutfall::clipweave::display {
@@ -22,7 +23,7 @@ namespace sproutfall::scene::battle::ui {
 class GrenadeIconClipweaveView : public lattix::core::GearHolderImpl, public attack::FlickAttackViewOrder {
     LATTIX_GEAR_META(GrenadeIconClipweaveView)
 public:
-    static constexpr const char* CLIP_KEY = "GrenedeIcon\\texture\\GrenadeIconMc";
+    static constexpr const char* CLIP_KEY = Resolver::GrenedeIcon;
 
     GrenadeIconClipweaveView(platform::gpu::SpritePtr layer_, std::shared_ptr<attack::FlickAttackPeek> peek,
                              std::shared_ptr<attack::FlickAttack> flick);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/geom/Point.h"
+#include "sproutfall/Resolver.h"
 #include "sproutfall/scene/battle/Entity.h"
 #include "sproutfall/scene/battle/ui/ShotButtonPeek.h"
 #include "sproutfall/scene/battle/ui/ShotButtonStateKind.h"
@@ -27,7 +28,7 @@ namespace sproutfall::scene::battle::ui {
 class ShotButton : public Entity, public ShotButtonPeek {
     LATTIX_GEAR_META(ShotButton)
 public:
-    static constexpr const char* CLIP_KEY = "ShotButton\\texture\\ShotButton";
+    static constexpr const char* CLIP_KEY = Resolver::ShotButton;
     // The ellipse around the player point: its horizontal radius, and the vertical one as a share of it.
     static const double SHOT_BUTTON_DISTANCE;
     static const double DISTANCE_Y_RATE;

@@ -7,6 +7,7 @@
 #include "lattix/core/GearHolderImpl.h"
 #include "platform/gpu/DisplayObject.h"
 #include "platform/gpu/Sprite.h"
+#include "sproutfall/Resolver.h"
 
 namespace sproutfall::clipweave::display {
 class ExtendedGpuOperator;
@@ -17,7 +18,7 @@ namespace sproutfall::scene::battle::ui {
 class ShotButtonRailClipweaveView : public lattix::core::GearHolderImpl {
     LATTIX_GEAR_META(ShotButtonRailClipweaveView)
 public:
-    static constexpr const char* CLIP_KEY = "ShotButton\\texture\\ShotButtonRail";
+    static constexpr const char* CLIP_KEY = Resolver::ShotButtonRail;
 
     explicit ShotButtonRailClipweaveView(platform::gpu::SpritePtr layer_);
 
