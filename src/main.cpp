@@ -12,14 +12,15 @@
 int main(int argc, char** argv) {
     using namespace platform::runtime;
     std::vector<std::string> args(argv + 1, argv + argc);
-    auto result = GameFlagsParser::parse(args);
+    const auto stages = sproutfall::Sproutfall::developmentStageNames();
+    auto result = GameFlagsParser::parse(args, stages);
     if (!result.flags) {
         std::fprintf(stderr, "sproutfall: %s\n", result.error.c_str());
         return 2;
     }
     const auto& flags = *result.flags;
     if (flags.help) {
-        std::fputs(GameFlagsParser::helpText().c_str(), stdout);
+        std::fputs(GameFlagsParser::helpText(stages).c_str(), stdout);
         return 0;
     }
     if (flags.version) {

@@ -18,6 +18,7 @@
 #include "sproutfall/gaming/HttpRequestService.h"
 #include "sproutfall/operation/ErrorOperation.h"
 #include "sproutfall/operation/OperationLogic.h"
+#include "sproutfall/scene/stageSelect/SelectStage.h"
 #include "sproutfall/util/ApplicationUtil.h"
 #include "sproutfall/util/GlobalDispatcher.h"
 #include "sproutfall/util/PlatformContext.h"
@@ -31,6 +32,15 @@ void Sproutfall::setStaticDefaults() {
     context::GlobalStatus::APP_VERSION = util::ApplicationUtil::getVersion();
 }
 
+std::vector<std::string> Sproutfall::developmentStageNames() {
+    using scene::stageSelect::SelectStage;
+    std::vector<std::string> names;
+    // The tutorial has a battle scene of its own, which is not built yet.
+    for (int i = SelectStage::Stage1Scene; i < SelectStage::COUNT; ++i)
+        names.push_back(SelectStage::of(SelectStage::Index(i)).name());
+    return names;
+}
+
 void Sproutfall::start(platform::runtime::Runtime& runtime) {
     util::PlatformContext::install(&runtime);
     runtime.setAfterEntry([] { lattix::core::GearReleasePool::drain(); });
@@ -40,6 +50,7 @@ void Sproutfall::start(platform::runtime::Runtime& runtime) {
     platform::http::HttpRequestDefaults::setIdleTimeoutMillis(20000);
     auto config = std::make_shared<config::DevConfig>();
     DevSwitcher::CONFIG_LOCAL()->setting(*config);
+    if (flags.stage) config->developmentStage = scene::stageSelect::SelectStage::type().valueOf(*flags.stage);
     if (flags.server) {
         // A development server answers for every build kind.
         const auto hosts = gaming::GameServerHosts::allAt(*flags.server);

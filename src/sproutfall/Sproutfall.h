@@ -4,6 +4,7 @@
 // also writes the record log of a run and drives the replay of one.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Application.h"
 
@@ -22,6 +23,8 @@ public:
 
     // Every class's static defaults, once per run, before the main class builds anything.
     static void setStaticDefaults();
+    // The stages whose battle --stage can enter, by their value names.
+    static std::vector<std::string> developmentStageNames();
 
     // Reads a record log file to replay once the game has started; a file that cannot be read or
     // is no record log throws with one line that says why.

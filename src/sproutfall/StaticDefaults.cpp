@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "sproutfall/scene/battle/BattleScene.h"
+#include "sproutfall/scene/battle/BattleSceneClipweaveView.h"
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
@@ -17,6 +18,8 @@
 #include "sproutfall/scene/battle/system/Combo.h"
 #include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
 #include "sproutfall/scene/battle/tower/Tower.h"
+#include "sproutfall/scene/battle/ui/BossGauge.h"
+#include "sproutfall/scene/battle/ui/ShotButton.h"
 #include "sproutfall/scene/credits/CreditsSceneClipweaveView.h"
 #include "sproutfall/util/BattleConstant.h"
 
@@ -93,5 +96,15 @@ const double scene::battle::enemy::Enemy::BUMPER_Y = kPlayerY - kBumperH;
 const double scene::battle::enemy::Enemy::BUMPER_SLOPE = kBumperW / kBumperH;
 const double scene::battle::enemy::EnemyTomato::RANDOM_ANGLE_ROTATION = 20 * std::numbers::pi / 180;
 const double scene::battle::enemy::EnemyTomato::SLOW_DOWN = 0.2;
+
+// The battle's HUD: the pause button, the shot button's ellipse around the player, and the boss
+// gauge's place, scale and bar.
+const platform::geom::Point scene::battle::BattleSceneClipweaveView::PAUSE_BUTTON_POINT = {424, 92};
+const double scene::battle::ui::ShotButton::SHOT_BUTTON_DISTANCE = 160;
+const double scene::battle::ui::ShotButton::DISTANCE_Y_RATE = 0.8;
+const double scene::battle::ui::BossGauge::All_SCALE = 0.75;
+const platform::geom::Point scene::battle::ui::BossGauge::FRAME_DISPLAY_POINT = {240, 112};
+const platform::geom::Point scene::battle::ui::BossGauge::BAR_DISPLAY_POINT = {-227, -10};
+const double scene::battle::ui::BossGauge::BAR_DISPLAY_SCALE = 5;
 
 }  // namespace sproutfall

@@ -75,6 +75,20 @@ TEST_F(GameRun, HeadlessRunWritesAScreenshotOfTheGame) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "save"));
 }
 
+TEST_F(GameRun, TheStageSwitchShowsThatStagesBattleAfterTheUpload) {
+    const Result r = game("--headless --frames 40 --save-dir save --stage Stage1Scene --screenshot battle.png");
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto shot = BitmapData::loadPng((dir / "battle.png").string());
+    EXPECT_FALSE(showsLoadingCover(*shot));
+    // The shot button's red knob below the player, and the pause button's white ring.
+    const uint32_t knob = shot->getPixel32(222, 728);
+    EXPECT_GT((knob >> 16) & 0xFF, 180u);
+    EXPECT_LT((knob >> 8) & 0xFF, 120u);
+    const uint32_t ring = shot->getPixel32(449, 95);
+    EXPECT_GT(ring & 0xFF, 200u);
+    EXPECT_GT((ring >> 8) & 0xFF, 200u);
+}
+
 TEST_F(GameRun, ScriptedInputArrivesAtItsFrame) {
     // The back key quits at frame 3, while the assets are still being uploaded under the cover;
     // left to run, the upload ends and the cover is gone by frame 40.

@@ -50,6 +50,22 @@ TEST_F(RecordReplay, ARecordedRunReplaysWithEveryInputMatched) {
     EXPECT_FALSE(std::filesystem::exists(dir / "a.log.sd"));
 }
 
+TEST_F(RecordReplay, ABattleEnteredWithTheStageSwitchRecordsItsTouchesAndReplaysWithTheSameSwitch) {
+    std::ofstream(dir / "taps.txt") << "30 down 240 700\n32 move 200 720\n40 up 200 720\n50 key back\n";
+    ASSERT_EQ(
+        game("--headless --seed 5 --frames 70 --save-dir save --stage Stage1Scene --script taps.txt --record a.log "
+             "--screenshot recorded.png"),
+        0)
+        << slurp("err.txt");
+    const std::string log = slurp("a.log");
+    for (const char* input : {"MouseDown", "MouseDrag", "MouseUp", "Pause"})
+        EXPECT_THAT(log, ::testing::HasSubstr(input)) << input;
+    ASSERT_EQ(game("--headless --frames 70 --stage Stage1Scene --replay a.log --screenshot replayed.png"), 0)
+        << slurp("err.txt") << slurp("out.txt");
+    EXPECT_THAT(slurp("out.txt"), ::testing::HasSubstr("replay matched"));
+    EXPECT_TRUE(slurp("recorded.png") == slurp("replayed.png"));
+}
+
 TEST_F(RecordReplay, AReplayedStartShowsThePictureOfTheRecordedRun) {
     ASSERT_EQ(game("--headless --seed 3 --frames 40 --save-dir save --record a.log --screenshot recorded.png"), 0)
         << slurp("err.txt");

@@ -1,10 +1,17 @@
 #include "platform/gpu/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::gpu {
 
 namespace {
+
+// The software renderer interpolates texel positions in 32-bit fixed point, which overflows for a
+// triangle whose area times the texel positions it samples is large (a big picture far down a
+// tall atlas): it draws pixels from elsewhere in memory or crashes. Quads above this load go to it
+// in pieces, each well within the limit.
+constexpr double kSoftwareTriangleLoad = 67108864;  // pixels of area x texels, 2^26
 
 bool sameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
     if (a.has_value() != b.has_value()) return false;
@@ -52,17 +59,31 @@ void Painter::drawQuad(const geom::Matrix& m, const geom::Rectangle& local, cons
         u1 = float(r.right()) / sw;
         v1 = float(r.bottom()) / sh;
     }
+    int pieces = 1;
+    if (source && device_.software()) {
+        const geom::Rectangle& r = texture->region();
+        const double load =
+            std::abs(m.determinant()) * local.width * local.height / 2 * std::max(r.right(), r.bottom());
+        if (load > kSoftwareTriangleLoad) pieces = int(std::ceil(std::sqrt(load / kSoftwareTriangleLoad)));
+    }
+    // A grid of pieces + 1 vertices a side; one piece is the quad itself.
     const int base = int(vertices_.size());
-    const double xs[2] = {local.x, local.right()};
-    const double ys[2] = {local.y, local.bottom()};
-    for (int j = 0; j < 2; ++j) {
-        for (int i = 0; i < 2; ++i) {
-            const geom::Point p = m.transformPoint(xs[i], ys[j]);
-            vertices_.push_back(SDL_Vertex{{float(p.x), float(p.y)}, color, {i ? u1 : u0, j ? v1 : v0}});
+    for (int j = 0; j <= pieces; ++j) {
+        const double fy = double(j) / pieces;
+        for (int i = 0; i <= pieces; ++i) {
+            const double fx = double(i) / pieces;
+            const geom::Point p = m.transformPoint(local.x + local.width * fx, local.y + local.height * fy);
+            vertices_.push_back(
+                SDL_Vertex{{float(p.x), float(p.y)}, color, {float(u0 + (u1 - u0) * fx), float(v0 + (v1 - v0) * fy)}});
         }
     }
-    const int idx[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
-    indices_.insert(indices_.end(), idx, idx + 6);
+    for (int j = 0; j < pieces; ++j) {
+        for (int i = 0; i < pieces; ++i) {
+            const int a = base + j * (pieces + 1) + i, b = a + 1, c = a + pieces + 1, d = c + 1;
+            const int idx[6] = {a, b, c, c, b, d};
+            indices_.insert(indices_.end(), idx, idx + 6);
+        }
+    }
     ++quads_;
 }
 
@@ -75,6 +96,7 @@ void Painter::flush() {
     }
     SDL_RenderGeometry(device_.renderer(), t, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
+    if (capture_) capture_->push_back({t, vertices_, indices_});
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();

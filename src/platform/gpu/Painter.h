@@ -32,6 +32,15 @@ public:
     // Sends what was collected.
     void flush();
 
+    // One renderer call as it was sent, for benchmarks that send the same drawing raw.
+    struct Run {
+        SDL_Texture* texture;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    // From now on a copy of every call sent goes into `runs` too (null: no longer).
+    void captureRuns(std::vector<Run>* runs) { capture_ = runs; }
+
     // Renderer calls and quads since the last resetStats().
     int drawCalls() const { return drawCalls_; }
     int quads() const { return quads_; }
@@ -49,6 +58,7 @@ private:
     std::optional<SDL_Rect> clip_;
     int drawCalls_ = 0;
     int quads_ = 0;
+    std::vector<Run>* capture_ = nullptr;
 };
 
 }  // namespace platform::gpu

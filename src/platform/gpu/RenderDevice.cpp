@@ -9,6 +9,8 @@ namespace platform::gpu {
 RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer), self_(std::make_shared<RenderDevice*>(this)) {
     if (!renderer_) throw std::invalid_argument("no renderer");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 std::unique_ptr<RenderDevice> RenderDevice::createSoftware(int width, int height) {

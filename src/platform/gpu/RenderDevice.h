@@ -24,6 +24,8 @@ public:
     RenderDevice& operator=(const RenderDevice&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // Whether the renderer draws on the processor (a headless run, the fallback without OpenGL).
+    bool software() const { return software_; }
     // The size of what the renderer draws into when no target is set, in pixels.
     SDL_Point outputSize() const;
 
@@ -51,6 +53,7 @@ private:
     std::vector<std::weak_ptr<TextureSource>> sources_;
     std::shared_ptr<RenderDevice*> self_;
     int resets_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace platform::gpu

@@ -94,7 +94,7 @@ bool GameFlagsParser::isServerAddress(const std::string& text, std::string& why)
     return true;
 }
 
-GameFlagsResult GameFlagsParser::parse(const std::vector<std::string>& args) {
+GameFlagsResult GameFlagsParser::parse(const std::vector<std::string>& args, const std::vector<std::string>& stages) {
     GameFlags flags;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -129,6 +129,11 @@ GameFlagsResult GameFlagsParser::parse(const std::vector<std::string>& args) {
             std::string why;
             if (!isServerAddress(v, why)) return {std::nullopt, "--server " + v + ": " + why};
             flags.server = v;
+        } else if (arg == "--stage") {
+            if (!value(v) || v.empty()) return {std::nullopt, "--stage needs the name of a stage (see --help)"};
+            if (std::find(stages.begin(), stages.end(), v) == stages.end())
+                return {std::nullopt, "--stage " + v + ": no such stage (see --help)"};
+            flags.stage = v;
         } else if (arg == "--screenshot" || arg == "--save-dir" || arg == "--script" || arg == "--record" ||
                    arg == "--replay") {
             if (!value(v) || v.empty()) return {std::nullopt, arg + " needs a file or folder path"};
@@ -152,7 +157,17 @@ GameFlagsResult GameFlagsParser::parse(const std::vector<std::string>& args) {
     return {flags, ""};
 }
 
-std::string GameFlagsParser::helpText() {
+std::string GameFlagsParser::helpText(const std::vector<std::string>& stages) {
+    std::string stageList;
+    std::string line = "                    ";
+    for (const std::string& name : stages) {
+        if (line.size() + 1 + name.size() > 79) {
+            stageList += line + "\n";
+            line = "                    ";
+        }
+        line += " " + name;
+    }
+    if (!stages.empty()) stageList += line + "\n";
     return "usage: sproutfall [flags]\n"
            "  --headless         run without a window and without sound\n"
            "  --frames N         stop after N frames\n"
@@ -167,6 +182,10 @@ std::string GameFlagsParser::helpText() {
            "                     check go to the game server\n"
            "  --server URL       (development) the online profile's game server, as\n"
            "                     https://HOST[:PORT], or http:// for a loopback address\n"
+           "  --stage NAME       (development) enter the battle of that stage right after the\n"
+           "                     start-up, skipping the menus; record and replay it with the\n"
+           "                     same --stage. NAME is one of:\n" +
+           stageList +
            "  --version          print the version\n"
            "  --help             print this text\n";
 }

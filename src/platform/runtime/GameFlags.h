@@ -20,6 +20,7 @@ struct GameFlags {
     std::optional<std::string> replay;      // record log to replay
     bool online = false;                    // the online profile: a real game server
     std::optional<std::string> server;      // the game server's scheme, host and port
+    std::optional<std::string> stage;       // the stage whose battle the run enters after start-up
 };
 
 struct GameFlagsResult {
@@ -29,8 +30,9 @@ struct GameFlagsResult {
 
 class GameFlagsParser {
 public:
-    static GameFlagsResult parse(const std::vector<std::string>& args);
-    static std::string helpText();
+    // `stages` are the names --stage takes; the game knows them, the runtime does not.
+    static GameFlagsResult parse(const std::vector<std::string>& args, const std::vector<std::string>& stages = {});
+    static std::string helpText(const std::vector<std::string>& stages = {});
     // Whether the text is a game server's address as --server takes it: "https://HOST[:PORT]",
     // or "http://HOST[:PORT]" for a loopback host only (127.x.x.x, localhost, [::1]); no path,
     // query or user part. Says why not in `why`.

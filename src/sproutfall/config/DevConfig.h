@@ -3,7 +3,9 @@
 // profile) and which implementation each replaceable service uses.
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "lattix/util/EnumValue.h"
 #include "lattix/util/Object.h"
 #include "sproutfall/config/BuildKind.h"
 #include "sproutfall/gaming/WebPageHosts.h"
@@ -43,6 +45,9 @@ public:
     bool throwUncaughtError = false;
     bool debugButtonDisplay = false;
     double debugButtonScale = 1.5;
+    // (development) The stage whose battle the run enters once the start-up has uploaded the
+    // pictures and loaded the save, skipping the menus; none in every profile.
+    std::optional<lattix::util::EnumValue> developmentStage;
     // The hosts of the web pages the options screen opens.
     gaming::WebPageHosts webPageHosts;
 

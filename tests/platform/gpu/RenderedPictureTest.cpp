@@ -207,3 +207,38 @@ TEST(RenderedPicture, AtlasFromAPngAndItsXmlDrawsTrimmedAndHalfTransparentRegion
     EXPECT_TRUE(pixelNear(*p, 104 + 6, 4 + 6, 0xFFFFFFFF));
     EXPECT_THROW(gpu::TextureAtlas::fromPng(*f.device, xml, "", "not-a-png"), std::runtime_error);
 }
+
+TEST(RenderedPicture, ABigPictureFromFarDownATallAtlasIsDrawnWholeOnTheSoftwareRenderer) {
+    // The software rasteriser's fixed point overflows for big triangles that sample far into a
+    // tall atlas (it drew pixels from elsewhere, or crashed); the painter hands it such quads in
+    // pieces.
+    gpu_test::RenderFixture f;
+    auto pixels = std::make_shared<image::BitmapData>(256, 3200, true, 0xFF000000);
+    pixels->fillRect({0, 3100, 100, 40}, 0xFFFF0000);
+    pixels->fillRect({100, 3100, 100, 40}, 0xFF00FF00);
+    auto atlas = gpu::Texture::fromBitmap(*f.device, pixels);
+    auto region = std::make_shared<gpu::Texture>(atlas->source(), geom::Rectangle{0, 3100, 200, 40});
+    auto image = gpu::Image::create(region);
+    image->setPivotX(100);
+    image->setPivotY(40);
+    image->setPosition(240, 600);
+    image->setScaleX(2);
+    image->setScaleY(20);  // 800 tall: beyond the top of the picture
+    image->setRotation(-0.2);
+    f.root().addChild(image);
+    auto picture = f.frame();
+    EXPECT_EQ(f.lastDrawCalls, 2);  // the stage's colour, then the picture in its pieces: still one call
+    // Left half red, right half green, all the way up the picture.
+    for (double up : {20.0, 300.0, 580.0}) {
+        const double lx = 50, rx = 150;  // local x of each half's middle, before the pivot
+        auto at = [&](double local) {
+            const double x = (local - 100) * 2, y = -up;
+            return std::pair{240 + x * std::cos(-0.2) - y * std::sin(-0.2),
+                             600 + x * std::sin(-0.2) + y * std::cos(-0.2)};
+        };
+        auto [x0, y0] = at(lx);
+        auto [x1, y1] = at(rx);
+        EXPECT_TRUE(pixelNear(*picture, x0, y0, 0xFFFF0000)) << up;
+        EXPECT_TRUE(pixelNear(*picture, x1, y1, 0xFF00FF00)) << up;
+    }
+}

@@ -99,3 +99,21 @@ TEST(GameFlags, ServerAddressesAreHttpsOrLoopbackHttpAndNameOnlyTheServer) {
         }
     }
 }
+
+TEST(GameFlags, TheStageSwitchTakesOneOfTheStagesTheGameNames) {
+    const std::vector<std::string> stages = {"Stage1Scene", "StageEndless"};
+    auto r = GameFlagsParser::parse({"--stage", "StageEndless"}, stages);
+    ASSERT_TRUE(r.flags) << r.error;
+    EXPECT_EQ(r.flags->stage, "StageEndless");
+    EXPECT_FALSE(GameFlagsParser::parse({}, stages).flags->stage);
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--stage"}, {"--stage", ""}, {"--stage", "Stage2Scene"}, {"--stage", "stage1scene"}}) {
+        auto b = GameFlagsParser::parse(bad, stages);
+        EXPECT_FALSE(b.flags) << (bad.size() > 1 ? bad[1] : "(none)");
+        EXPECT_EQ(b.error.find('\n'), std::string::npos);
+        EXPECT_NE(b.error.find("--stage"), std::string::npos) << b.error;
+    }
+    const std::string help = GameFlagsParser::helpText(stages);
+    EXPECT_NE(help.find("--stage NAME"), std::string::npos);
+    EXPECT_NE(help.find("Stage1Scene StageEndless"), std::string::npos) << help;
+}

@@ -10,6 +10,7 @@
 #include "sproutfall/scene/splash/SplashSceneClipweaveView.h"
 #include "sproutfall/scene/splash/SplashSceneInput.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
+#include "sproutfall/scene/stageSelect/StageSelectScene.h"
 #include "sproutfall/util/PlatformContext.h"
 
 namespace sproutfall::scene::splash {
@@ -21,7 +22,10 @@ LATTIX_GEAR_META_TABLE(SplashScene, context::LogicScene, M::absorb("saveDataMana
                        M::absorb("randomSeedInitializer", &SplashScene::randomSeedInitializer),
                        M::absorb("mersenne", &SplashScene::mersenne),
                        M::absorb("globalStatus", &SplashScene::globalStatus),
+                       M::absorb("devConfig", &SplashScene::devConfig),
                        M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &SplashScene::run),
+                       M::handler("update", LogicSceneDispatcherKind::of(LogicSceneDispatcherKind::Update),
+                                  &SplashScene::update),
                        M::redTapeHandler("viewInput", LogicSceneDispatcherKind::of(LogicSceneDispatcherKind::ViewInput),
                                          SplashSceneInput::type(), &SplashScene::viewInput))
 
@@ -33,6 +37,15 @@ void SplashScene::run() {
     util::PlatformContext::setTimeout(1, [seeds] {
         if (auto s = seeds.lock()) s->initialize();
     });
+}
+
+void SplashScene::update() {
+    // The logic updates only once the start-up has uploaded the pictures, which the battle's view
+    // is built from; the stage is known once the save is in.
+    if (!developmentStage) return;
+    const lattix::util::EnumValue stage = *developmentStage;
+    developmentStage.reset();
+    logic->changeState(stageSelect::StageSelectScene::battleReadyScene(stage), LATTIX_POS);
 }
 
 void SplashScene::viewInput(const lattix::util::EnumValue& input) {
@@ -50,6 +63,10 @@ void SplashScene::viewInput(const lattix::util::EnumValue& input) {
                 record->stageInfo->getStageStatus(stageSelect::SelectStage::of(stageSelect::SelectStage::Stage20Scene));
             globalStatus->reviewGuideDone =
                 stage20 && stage20->clearStatus && stage20->clearStatus->index() == mission::StageClearStatus::Cleared;
+            if (devConfig->developmentStage) {
+                developmentStage = devConfig->developmentStage;
+                break;
+            }
             // The sign-up goes on on the same view.
             logic->changeState(std::make_shared<signup::SignupScene>(
                                    std::dynamic_pointer_cast<signup::SignupViewOrder>(viewSceneOrder)),

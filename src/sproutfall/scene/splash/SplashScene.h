@@ -1,10 +1,13 @@
 #pragma once
 // The first scene of every run: asks for the start-up view, has the shared generator seeded with a
 // recorded seed, has the save loaded, puts it into the shared status and hands the view on to the
-// sign-up.
+// sign-up. A development run that names a stage goes from here straight into that stage's battle,
+// on the first logic update after the start-up upload.
 #include <memory>
+#include <optional>
 
 #include "platform/random/MersenneTwister.h"
+#include "sproutfall/config/DevConfig.h"
 #include "sproutfall/context/GlobalStatus.h"
 #include "sproutfall/context/LogicScene.h"
 #include "sproutfall/context/RandomSeedInitializer.h"
@@ -17,6 +20,7 @@ class SplashScene : public context::LogicScene {
     LATTIX_GEAR_META(SplashScene)
 public:
     void run();
+    void update();
     void viewInput(const lattix::util::EnumValue& input);
     std::string toString() const override { return "[object SplashScene]"; }
 
@@ -25,6 +29,9 @@ public:
     std::shared_ptr<context::RandomSeedInitializer> randomSeedInitializer;
     std::shared_ptr<platform::random::MersenneTwister> mersenne;
     std::shared_ptr<context::GlobalStatus> globalStatus;
+    std::shared_ptr<config::DevConfig> devConfig;
+    // The development switch's stage, once the save is in: its battle starts on the next update.
+    std::optional<lattix::util::EnumValue> developmentStage;
 };
 
 }  // namespace sproutfall::scene::splash

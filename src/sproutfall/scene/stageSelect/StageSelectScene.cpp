@@ -16,6 +16,7 @@
 #include "sproutfall/mission/StageDetail.h"
 #include "sproutfall/save/SaveDataVersion3.h"
 #include "sproutfall/scene/SceneRegistry.h"
+#include "sproutfall/scene/battle/BattleScene.h"
 #include "sproutfall/scene/challenge/date/ChallengeList2.h"
 #include "sproutfall/scene/challenge/date/ChallengeListDateKind.h"
 #include "sproutfall/scene/challenge/date/ChallengeListKind2.h"
@@ -53,8 +54,12 @@ StageSelectScene::SceneMaker byName(std::string qualifiedName) {
     return [name = std::move(qualifiedName)] { return SceneRegistry::instance().makeScene(name); };
 }
 
+// Until the battle loading scene sets battleReadyScene from its registration, a battle is
+// entered at once; the tutorial's battle scene is not built yet.
 std::shared_ptr<context::LogicScene> noBattleReadyScene(const EnumValue& stage) {
-    throw std::runtime_error("シーンがありません: the battle loading scene for " + stage.name() + " is not registered");
+    if (SelectStage::indexOf(stage) == SelectStage::StageTutorial)
+        throw std::runtime_error("シーンがありません: the tutorial battle for " + stage.name() + " is not built yet");
+    return std::make_shared<battle::BattleScene>(stage);
 }
 
 // A function's own static, so that a registration may fill it before the statics of this file

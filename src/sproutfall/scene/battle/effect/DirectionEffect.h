@@ -27,15 +27,14 @@ public:
         }
     }
 
-    // Told by the target that holds it, before it starts. Not owned: the target owns the list of
-    // its held effects.
+    // Told by the target that holds it, before it starts (the effect's own holdHitAreaObject, which
+    // the battle view reads). Not owned: the target owns the list of its held effects.
     void getHitAreaObject(const std::shared_ptr<enemy::HitAreaObject>& holder) { holdHitAreaObject = holder; }
 
     DirectionEffectKind::Index effectKind;
     // Radians.
     double angle;
     bool holdHitPoint;
-    std::weak_ptr<enemy::HitAreaObject> holdHitAreaObject;
 };
 
 }  // namespace sproutfall::scene::battle::effect

@@ -17,6 +17,8 @@ public:
     }
     virtual void move() {}
 
+    // Its spin so far, radians; its picture is turned by it.
+    double rotation = 0;
     double partWeight;
     double partSize;
     double explosionR;

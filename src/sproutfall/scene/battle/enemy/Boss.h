@@ -15,6 +15,8 @@ namespace sproutfall::scene::battle::enemy {
 
 class Boss : public HitAreaObject, public BossPeek {
 public:
+    Boss() { shadowScale = 3; }
+
     int32_t getCurrentFrame() const override { return 1; }
     void setViewOrder(std::shared_ptr<BossViewOrder> order) { viewOrder = std::move(order); }
     void bossCreateInstanceEnd() { createInstans = BossCreateInstance::No; }

@@ -18,6 +18,7 @@ public:
     explicit EnemyBlock(const std::shared_ptr<stage::EnemyPlan>& plan) {
         displayReverse = plan->displayReverse;
         point = plan->appearancePoint;
+        shadowScale = 4;
     }
 
     int32_t getCurrentFrame() const override { return 1; }
@@ -28,6 +29,8 @@ public:
     virtual void checkThisRetireEndless() {}
 
     EnemyClassKind::Index kind = EnemyClassKind::Bamboo;
+    // Scale of the bamboo's picture and of its hit circle.
+    double enemyScale = 0.8;
     EnemyBlockStateKind::Index state = EnemyBlockStateKind::Normal;
     double explosionR = 0;
     platform::geom::Point partPoint;
