@@ -39,6 +39,7 @@ class SighterEffect;
 namespace enemy {
 class Enemy;
 class EnemyBlock;
+class HitAreaObject;
 class EnemyNururi;
 class SubEnemy;
 }  // namespace enemy
@@ -75,6 +76,9 @@ public:
     static constexpr int32_t LOW_QUALITY_FRAME_GAP_MILLIS = 200;
     // Bombs and shots nearer the village than this are dealt with first.
     static const double PRIORITY_SUB_ENEMY_Y;
+    // The attack pass's bomb reach before any bomb is struck: the field's bottom edge, so that only
+    // a shot that low is destroyed for free then.
+    static constexpr double BOMB_REACH_START = 800;
 
     explicit BattleScene(const lattix::util::EnumValue& selectStage);
 
@@ -116,9 +120,18 @@ public:
     void allExplosionStart(const platform::geom::Point& point) override;
     void aggerExplosionEvent(const platform::geom::Point& point) override;
 
-    // The attack pass of one attack, and its life count.
+    // The attack pass of one attack: which targets it touches, which of them its penetration
+    // reaches and in which order; bombs first, an enemy shot shielding what stands behind it from
+    // a limited attack, the nearest bamboo block stopping a line. Then its life count.
     void a1(const std::shared_ptr<attack::AttackArea>& attack);
     void a2(const std::shared_ptr<attack::AttackArea>& attack);
+    // Nearest the village first: 1 when a lies farther up the field than b, -1 when nearer, 0 on a tie.
+    static int32_t objectHitSort(const enemy::HitAreaObject& a, const enemy::HitAreaObject& b);
+    // The blocks, then the enemies, then the bosses, into the list given.
+    static void connectHitList(const std::vector<std::shared_ptr<enemy::HitAreaObject>>& blocks,
+                               const std::vector<std::shared_ptr<enemy::HitAreaObject>>& enemies,
+                               const std::vector<std::shared_ptr<enemy::HitAreaObject>>& bosses,
+                               std::vector<std::shared_ptr<enemy::HitAreaObject>>& into);
     void addTowerView(const std::shared_ptr<tower::Tower>& tower);
     // The post targeting: an idle post takes aim at the enemy in its range nearest the village,
     // a post that has taken aim fires when its count has fallen below its shot time.
@@ -233,6 +246,13 @@ private:
     std::shared_ptr<enemy::Enemy> addEnemy(const std::shared_ptr<enemy::Enemy>& enemy);
     // The targeting's candidates, kept from post to post so that the frame allocates nothing.
     std::vector<std::shared_ptr<enemy::Enemy>> towerCandidateList;
+    // The attack pass's lists, emptied for each attack and sized once for full target lists.
+    std::vector<std::shared_ptr<enemy::HitAreaObject>> hitBlockList;
+    std::vector<std::shared_ptr<enemy::HitAreaObject>> hitShotList;
+    std::vector<std::shared_ptr<enemy::HitAreaObject>> hitBombList;
+    std::vector<std::shared_ptr<enemy::HitAreaObject>> hitEnemyList;
+    std::vector<std::shared_ptr<enemy::HitAreaObject>> hitBossList;
+    std::vector<std::shared_ptr<enemy::HitAreaObject>> hitBodyList;
 };
 
 }  // namespace sproutfall::scene::battle

@@ -26,6 +26,9 @@ public:
     virtual void checkThisCorpse() {}
     virtual void checkThisRetire() {}
     virtual void checkThisRetireEndless() {}
+    // Every attack touches it, and none breaks it.
+    bool isHitValid(const std::shared_ptr<attack::AttackArea>&) override { return true; }
+    bool calcDamage(const std::shared_ptr<attack::AttackArea>&) override { return false; }
 
     EnemyClassKind::Index kind = EnemyClassKind::Bamboo;
     EnemyBlockStateKind::Index state = EnemyBlockStateKind::Normal;
