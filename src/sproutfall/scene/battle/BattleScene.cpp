@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "lattix/core/GearDiffuseTool.h"
@@ -30,6 +31,7 @@
 #include "sproutfall/scene/battle/effect/CutinAnime.h"
 #include "sproutfall/scene/battle/effect/DirectionEffect.h"
 #include "sproutfall/scene/battle/effect/EffectObject.h"
+#include "sproutfall/scene/battle/effect/EffectPart.h"
 #include "sproutfall/scene/battle/effect/EnemyBlood.h"
 #include "sproutfall/scene/battle/effect/EnemyPart.h"
 #include "sproutfall/scene/battle/effect/Player.h"
@@ -656,10 +658,31 @@ void BattleScene::passChangeFormation(const std::shared_ptr<enemy::Boss>& boss) 
     enemyCreate->getChangeFormation(boss);
 }
 
-// Comes with the deaths and the village blast: the finale's effects, blast, shake and clear.
-void BattleScene::allExplosionStart(const Point&) {}
-// Comes with the deaths and the village blast: the village blast's sound, effects and debris.
-void BattleScene::aggerExplosionEvent(const Point&) {}
+void BattleScene::allExplosionStart(const Point& point) {
+    allExplosion = true;
+    createEffectObject(
+        std::make_shared<effect::DirectionEffect>(DirectionEffectKind::SlowAllExplosion, point, 0, false, Point{0, 0}));
+    createExplosion(explosionFactory->createAllExplosion());
+    screenShakesComparison(30);
+    screenFlashLight();
+    callGameOver(GameOverKind::GameClear);
+}
+
+void BattleScene::screenFlashLight() {
+    createEffectObject(std::make_shared<effect::DirectionEffect>(DirectionEffectKind::FlashLight, Point{240, 400}, 0,
+                                                                 false, Point{0, 0}));
+}
+
+void BattleScene::aggerExplosionEvent(const Point& point) {
+    soundManager->seRequest(SeKind::of(SeKind::ExplosionLoose));
+    createEffectObject(
+        std::make_shared<effect::DirectionEffect>(DirectionEffectKind::Dilapidated, point, 0, false, Point{0, 0}));
+    createEffectObject(
+        std::make_shared<effect::DirectionEffect>(DirectionEffectKind::SlowExplosion, point, 0, false, Point{0, 0}));
+    // The wall's debris flies down, left and up.
+    for (const double angle : {std::numbers::pi / 2, std::numbers::pi, 3 * std::numbers::pi / 2})
+        createEffectObject(std::make_shared<effect::EffectPart>(point, angle));
+}
 
 int32_t BattleScene::objectHitSort(const enemy::HitAreaObject& a, const enemy::HitAreaObject& b) {
     if (a.hitSortY < b.hitSortY) return 1;

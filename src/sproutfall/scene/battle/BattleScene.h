@@ -117,8 +117,13 @@ public:
     void callGameOver(system::GameOverKind::Index kind) override;
     void passChangeFormation(const std::shared_ptr<enemy::Boss>& boss) override;
     void changeStageSelectScene() override {}
+    // The finale: no more spawning, the victory blast over the whole field, and the clear.
     void allExplosionStart(const platform::geom::Point& point) override;
+    // A bomb or shot has landed in the village: its blast and the wall's debris. The caller ends
+    // the battle.
     void aggerExplosionEvent(const platform::geom::Point& point) override;
+    // The white flash over the field.
+    void screenFlashLight();
 
     // The attack pass of one attack: which targets it touches, which of them its penetration
     // reaches and in which order; bombs first, an enemy shot shielding what stands behind it from
