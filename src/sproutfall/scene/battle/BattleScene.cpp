@@ -39,15 +39,18 @@
 #include "sproutfall/scene/battle/effect/TapEffect.h"
 #include "sproutfall/scene/battle/enemy/Boss.h"
 #include "sproutfall/scene/battle/enemy/BossRomanesca.h"
+#include "sproutfall/scene/battle/enemy/BossShot.h"
 #include "sproutfall/scene/battle/enemy/EnemyBean.h"
 #include "sproutfall/scene/battle/enemy/EnemyBlock.h"
 #include "sproutfall/scene/battle/enemy/EnemyBomb.h"
+#include "sproutfall/scene/battle/enemy/EnemyMiniBean.h"
 #include "sproutfall/scene/battle/enemy/EnemyNasu.h"
 #include "sproutfall/scene/battle/enemy/EnemyNururi.h"
 #include "sproutfall/scene/battle/enemy/EnemyOnion.h"
 #include "sproutfall/scene/battle/enemy/EnemyPaprika.h"
 #include "sproutfall/scene/battle/enemy/EnemyPepper.h"
 #include "sproutfall/scene/battle/enemy/EnemyPumpkin.h"
+#include "sproutfall/scene/battle/enemy/EnemyShot.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 #include "sproutfall/scene/battle/enemy/HitArea.h"
 #include "sproutfall/scene/battle/enemy/SubEnemy.h"
@@ -894,11 +897,11 @@ void BattleScene::createBulletForExplosion(const Point& point, attack::BulletFor
     screenShakesComparison(explosion->getR() * 0.2);
 }
 
-std::shared_ptr<enemy::Enemy> BattleScene::addEnemy(const std::shared_ptr<enemy::Enemy>& enemy) {
+std::shared_ptr<enemy::Enemy> BattleScene::addEnemy(const std::shared_ptr<enemy::Enemy>& enemy, bool counted) {
     gear.addChild(enemy, LATTIX_POS);
     enemy->setViewOrder(viewSceneOrder->addEnemy(enemy, enemy));
     enemy->startAiState();
-    ++screenEnemy;
+    if (counted) ++screenEnemy;
     enemyList.set(enemy);
     return enemy;
 }
@@ -936,12 +939,42 @@ void BattleScene::createEnemyBomb(const std::shared_ptr<enemy::Enemy>& enemy) {
     createSighterEffect(bomb->sighterEffect);
 }
 
-// Comes with the bean: its three mini beans, their bombs and its stain.
-void BattleScene::createEnemyMiniBeans(const std::shared_ptr<enemy::Enemy>&) {}
-// Comes with the onion and its shot.
-void BattleScene::createEnemyShot(const std::shared_ptr<enemy::Enemy>&) {}
-// Comes with the boss's shot.
-void BattleScene::createBossShot(const std::shared_ptr<enemy::Boss>&) {}
+void BattleScene::createEnemyMiniBeans(const std::shared_ptr<enemy::Enemy>& enemy) {
+    auto bean = std::dynamic_pointer_cast<enemy::EnemyBean>(enemy);
+    if (!bean || !bean->miniBeanSetup) throw std::runtime_error(enemy->toString() + " has not split into mini beans");
+    for (int32_t i = 0; i < enemy::EnemyBean::MINI_BEAN_MAX_COUNT; ++i) {
+        // The bean counted every mini bean on the field as it split: one that finds no room for
+        // itself or its bomb leaves that count again, or the stage could never be cleared.
+        if (enemyList.checkLengthOver() || subEnemyList.checkLengthOver()) {
+            screenEnemyExit();
+            continue;
+        }
+        createEnemyBomb(createEnemyMiniBean(bean, i));
+    }
+    createEnemyBlood(bean->hitR * 0.6, bean->point, bean->partPoint, bean->kind);
+}
+
+std::shared_ptr<enemy::Enemy> BattleScene::createEnemyMiniBean(const std::shared_ptr<enemy::EnemyBean>& bean,
+                                                               int32_t index) {
+    return addEnemy(std::make_shared<enemy::EnemyMiniBean>(bean->miniBeanSetup, index), false);
+}
+
+void BattleScene::createEnemyShot(const std::shared_ptr<enemy::Enemy>& enemy) {
+    if (subEnemyList.checkLengthOver()) return;
+    addShot(std::make_shared<enemy::EnemyShot>(enemy));
+}
+
+void BattleScene::createBossShot(const std::shared_ptr<enemy::Boss>& boss) {
+    if (subEnemyList.checkLengthOver()) return;
+    addShot(std::make_shared<enemy::BossShot>(boss));
+}
+
+void BattleScene::addShot(const std::shared_ptr<enemy::SubEnemy>& shot) {
+    gear.addChild(shot, LATTIX_POS);
+    shot->setViewOrder(viewSceneOrder->addSubEnemy(shot, shot));
+    subEnemyList.set(shot);
+    createSighterEffect(shot->sighterEffect);
+}
 
 std::shared_ptr<enemy::EnemyBlock> BattleScene::createEnemyBamboo(const std::shared_ptr<stage::EnemyPlan>& plan) {
     auto block = std::make_shared<enemy::EnemyBlock>(plan);

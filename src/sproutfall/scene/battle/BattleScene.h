@@ -38,6 +38,7 @@ class SighterEffect;
 }  // namespace effect
 namespace enemy {
 class Enemy;
+class EnemyBean;
 class EnemyBlock;
 class HitAreaObject;
 class EnemyNururi;
@@ -162,7 +163,10 @@ public:
     std::shared_ptr<enemy::Enemy> createEnemyPaprika(const std::shared_ptr<stage::EnemyPlan>& plan);
     void createEnemyAndBomb(const std::shared_ptr<enemy::Enemy>& enemy);
     void createEnemyBomb(const std::shared_ptr<enemy::Enemy>& enemy);
+    // The split of a bean: its three mini beans, each with its bomb, as far as the lists have room,
+    // and its stain.
     void createEnemyMiniBeans(const std::shared_ptr<enemy::Enemy>& bean);
+    std::shared_ptr<enemy::Enemy> createEnemyMiniBean(const std::shared_ptr<enemy::EnemyBean>& bean, int32_t index);
     void createEnemyShot(const std::shared_ptr<enemy::Enemy>& enemy);
     void createBossShot(const std::shared_ptr<enemy::Boss>& boss);
     std::shared_ptr<enemy::EnemyBlock> createEnemyBamboo(const std::shared_ptr<stage::EnemyPlan>& plan);
@@ -247,8 +251,10 @@ private:
     void frameChallenges();
     void changeResultScene();
     // Registration by the scene: added to the tree first, then shown, given its view order, then
-    // its AI is started and it is counted and listed.
-    std::shared_ptr<enemy::Enemy> addEnemy(const std::shared_ptr<enemy::Enemy>& enemy);
+    // its AI is started and it is counted (unless the bean counted it already) and listed.
+    std::shared_ptr<enemy::Enemy> addEnemy(const std::shared_ptr<enemy::Enemy>& enemy, bool counted = true);
+    // A shot of an enemy or the boss, with its marker; none when the sub-enemy list is full.
+    void addShot(const std::shared_ptr<enemy::SubEnemy>& shot);
     // The targeting's candidates, kept from post to post so that the frame allocates nothing.
     std::vector<std::shared_ptr<enemy::Enemy>> towerCandidateList;
     // The attack pass's lists, emptied for each attack and sized once for full target lists.
