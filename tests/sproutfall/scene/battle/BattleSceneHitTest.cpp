@@ -162,14 +162,14 @@ TEST_F(BattleSceneHitTest, AShotSpendsPenetrationBeyondTheBombReachAndTheRestIsN
 }
 
 TEST_F(BattleSceneHitTest, TheBombReachStartsAtTheFieldsBottomEdge) {
-    // No bomb struck: a shot at 800 goes for free, the next one spends the only penetration, and
-    // the farthest is passed over.
-    shotAt("far", 400);
+    // No bomb struck: a shot at 800 goes for free, one just above spends the only penetration,
+    // and the farthest is passed over.
+    shotAt("far", 500);
     shotAt("edge", 800);
-    shotAt("mid", 500);
+    shotAt("above", 799);
     auto area = laser(1);
-    EXPECT_THAT(hits(area), ElementsAre("far.isHitValid", "edge.isHitValid", "mid.isHitValid", "edge.calcDamage",
-                                        "mid.calcDamage"));
+    EXPECT_THAT(hits(area), ElementsAre("far.isHitValid", "edge.isHitValid", "above.isHitValid", "edge.calcDamage",
+                                        "above.calcDamage"));
     EXPECT_EQ(area->penetrateCount, 0);
 }
 
