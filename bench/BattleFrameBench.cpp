@@ -1,8 +1,8 @@
 // Cost of one battle frame with its lists loaded, against the recording battle view, with the
 // heap allocations the frame makes (a counting allocator): tomatoes walking, waiting and holding
 // the defence line with their bombs on their markers, some of them knocked back (so the crowd
-// slow-down walks the enemy list), bullets in flight and explosions playing their clips. The
-// effects are still bare.
+// slow-down walks the enemy list), bullets in flight and explosions playing their clips, the attack
+// pass testing every target for each of them. The effects are still bare.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -143,21 +143,23 @@ public:
             e->bindCount = 1 << 30;
         });
     }
+    // Far up beyond the field, out of every target's reach.
+    static constexpr platform::geom::Point kOffField{240, -5000};
     void load(int walkers, int bullets, int explosions, int effects, int parts, int sighters) {
         loadWalkers(walkers);
         // Arrows that never run out, and blasts that linger for good after their one live frame,
-        // so that the lists stay loaded.
+        // so that the lists stay loaded. Both stand far off the field: the attack pass tests every
+        // target against every arrow each frame and strikes nothing, so every frame is alike.
         auto arrow = std::make_shared<attack::BulletSetup>();
         arrow->displayKind = attack::BulletDisplayKind::Arrow;
         arrow->range = 1e9;
-        for (int i = 0; i < bullets; ++i)
-            scene->createBullet(std::make_shared<attack::Bullet>(arrow, platform::geom::Point{240, 300}, 0));
+        for (int i = 0; i < bullets; ++i) scene->createBullet(std::make_shared<attack::Bullet>(arrow, kOffField, 0));
         auto blast = std::make_shared<attack::ExplosionSetup>();
         blast->r = 50;
         blast->lifeMax = 0;
         blast->disappearCountMax = 1 << 30;
         for (int i = 0; i < explosions; ++i)
-            scene->createExplosion(std::make_shared<attack::Explosion>(blast, platform::geom::Point{240, 300}));
+            scene->createExplosion(std::make_shared<attack::Explosion>(blast, kOffField));
         for (int i = 0; i < effects; ++i) scene->createEffectObject(std::make_shared<effect::EffectObject>());
         for (int i = 0; i < parts; ++i)
             put(scene->enemyPartList,

@@ -141,6 +141,8 @@ public:
     }
     void update() override { mark("update"); }
     bool isRemove() override { return removeNow; }
+    // Out of every attack's reach.
+    bool isHitValid(const std::shared_ptr<battle::attack::AttackArea>&) override { return false; }
     std::string toString() const override { return name; }
     bool removeNow = false;
 };

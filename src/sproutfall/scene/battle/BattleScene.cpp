@@ -1,6 +1,8 @@
 #include "sproutfall/scene/battle/BattleScene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "lattix/core/GearDiffuseTool.h"
@@ -27,7 +29,9 @@
 #include "sproutfall/scene/battle/effect/BattleStartAnime.h"
 #include "sproutfall/scene/battle/effect/ComboEffect.h"
 #include "sproutfall/scene/battle/effect/CutinAnime.h"
+#include "sproutfall/scene/battle/effect/DirectionEffect.h"
 #include "sproutfall/scene/battle/effect/EffectObject.h"
+#include "sproutfall/scene/battle/effect/EffectPart.h"
 #include "sproutfall/scene/battle/effect/EnemyBlood.h"
 #include "sproutfall/scene/battle/effect/EnemyPart.h"
 #include "sproutfall/scene/battle/effect/Player.h"
@@ -35,16 +39,20 @@
 #include "sproutfall/scene/battle/effect/TapEffect.h"
 #include "sproutfall/scene/battle/enemy/Boss.h"
 #include "sproutfall/scene/battle/enemy/BossRomanesca.h"
+#include "sproutfall/scene/battle/enemy/BossShot.h"
 #include "sproutfall/scene/battle/enemy/EnemyBean.h"
 #include "sproutfall/scene/battle/enemy/EnemyBlock.h"
 #include "sproutfall/scene/battle/enemy/EnemyBomb.h"
+#include "sproutfall/scene/battle/enemy/EnemyMiniBean.h"
 #include "sproutfall/scene/battle/enemy/EnemyNasu.h"
 #include "sproutfall/scene/battle/enemy/EnemyNururi.h"
 #include "sproutfall/scene/battle/enemy/EnemyOnion.h"
 #include "sproutfall/scene/battle/enemy/EnemyPaprika.h"
 #include "sproutfall/scene/battle/enemy/EnemyPepper.h"
 #include "sproutfall/scene/battle/enemy/EnemyPumpkin.h"
+#include "sproutfall/scene/battle/enemy/EnemyShot.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
+#include "sproutfall/scene/battle/enemy/HitArea.h"
 #include "sproutfall/scene/battle/enemy/SubEnemy.h"
 #include "sproutfall/scene/battle/stage/EnemyCreate.h"
 #include "sproutfall/scene/battle/system/Combo.h"
@@ -68,10 +76,12 @@
 
 namespace sproutfall::scene::battle {
 
+using attack::AttackDisplayKind;
 using attack::Bullet;
 using attack::Explosion;
 using attack::ExplosionPhase;
 using challenge::date::ChallengeNumberKind2;
+using effect::DirectionEffectKind;
 using effect::EffectObject;
 using enemy::EnemyBlockStateKind;
 using enemy::EnemyBombStateKind;
@@ -196,6 +206,13 @@ void BattleScene::run() {
     bossList = context::LoopVector<enemy::Boss>(BOSS_MAX_NUM);
     enemyPartList = context::LoopVector<effect::EnemyPart>(ENEMY_PART_MAX_NUM);
     enemyBloodList = context::LoopVector<effect::EnemyBlood>(ENEMY_BLOOD_MAX_NUM);
+    // Room for an attack that touches every target at once, so that the attack pass never grows them.
+    hitBlockList.reserve(ENEMY_BLOCK_MAX_NUM);
+    hitShotList.reserve(SUB_ENEMY_MAX_NUM);
+    hitBombList.reserve(SUB_ENEMY_MAX_NUM);
+    hitEnemyList.reserve(ENEMY_MAX_NUM);
+    hitBossList.reserve(BOSS_MAX_NUM);
+    hitBodyList.reserve(ENEMY_BLOCK_MAX_NUM + ENEMY_MAX_NUM + BOSS_MAX_NUM);
 
     challengeListUpdateCount = CHALLENGE_LIST_UPDATE_COUNT_MAX;
     endlessStageNowHunt = 0;
@@ -657,13 +674,153 @@ void BattleScene::passChangeFormation(const std::shared_ptr<enemy::Boss>& boss) 
     enemyCreate->getChangeFormation(boss);
 }
 
-// Comes with the deaths and the village blast: the finale's effects, blast, shake and clear.
-void BattleScene::allExplosionStart(const Point&) {}
-// Comes with the deaths and the village blast: the village blast's sound, effects and debris.
-void BattleScene::aggerExplosionEvent(const Point&) {}
+void BattleScene::allExplosionStart(const Point& point) {
+    allExplosion = true;
+    createEffectObject(
+        std::make_shared<effect::DirectionEffect>(DirectionEffectKind::SlowAllExplosion, point, 0, false, Point{0, 0}));
+    createExplosion(explosionFactory->createAllExplosion());
+    screenShakesComparison(30);
+    screenFlashLight();
+    callGameOver(GameOverKind::GameClear);
+}
 
-// Comes with the hit resolution.
-void BattleScene::a1(const std::shared_ptr<attack::AttackArea>&) {}
+void BattleScene::screenFlashLight() {
+    createEffectObject(std::make_shared<effect::DirectionEffect>(DirectionEffectKind::FlashLight, Point{240, 400}, 0,
+                                                                 false, Point{0, 0}));
+}
+
+void BattleScene::aggerExplosionEvent(const Point& point) {
+    soundManager->seRequest(SeKind::of(SeKind::ExplosionLoose));
+    createEffectObject(
+        std::make_shared<effect::DirectionEffect>(DirectionEffectKind::Dilapidated, point, 0, false, Point{0, 0}));
+    createEffectObject(
+        std::make_shared<effect::DirectionEffect>(DirectionEffectKind::SlowExplosion, point, 0, false, Point{0, 0}));
+    // The wall's debris flies down, left and up.
+    for (const double angle : {std::numbers::pi / 2, std::numbers::pi, 3 * std::numbers::pi / 2})
+        createEffectObject(std::make_shared<effect::EffectPart>(point, angle));
+}
+
+int32_t BattleScene::objectHitSort(const enemy::HitAreaObject& a, const enemy::HitAreaObject& b) {
+    if (a.hitSortY < b.hitSortY) return 1;
+    if (a.hitSortY > b.hitSortY) return -1;
+    return 0;
+}
+
+void BattleScene::connectHitList(const std::vector<std::shared_ptr<enemy::HitAreaObject>>& blocks,
+                                 const std::vector<std::shared_ptr<enemy::HitAreaObject>>& enemies,
+                                 const std::vector<std::shared_ptr<enemy::HitAreaObject>>& bosses,
+                                 std::vector<std::shared_ptr<enemy::HitAreaObject>>& into) {
+    into.clear();
+    into.insert(into.end(), blocks.begin(), blocks.end());
+    into.insert(into.end(), enemies.begin(), enemies.end());
+    into.insert(into.end(), bosses.begin(), bosses.end());
+}
+
+namespace {
+
+// Nearest the village first; targets on the same key keep their list order.
+void sortHitList(std::vector<std::shared_ptr<enemy::HitAreaObject>>& list) {
+    // A list of one is sorted already, and sorting it would still take a buffer.
+    if (list.size() < 2) return;
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return BattleScene::objectHitSort(*a, *b) < 0; });
+}
+
+}  // namespace
+
+void BattleScene::a1(const std::shared_ptr<attack::AttackArea>& attack) {
+    hitBlockList.clear();
+    hitShotList.clear();
+    hitBombList.clear();
+    hitEnemyList.clear();
+    hitBossList.clear();
+    const bool circle = attack->isCircle();
+    const bool limited = attack->penetrateCount.has_value();
+    auto touched = [&attack](enemy::HitAreaObject& target) {
+        return target.isHitValid(attack) && attack->hitTest(enemy::HitArea(target.getHitAreaPoint(), target.hitR));
+    };
+
+    // A line stops at the nearest block it touches; the earlier block wins a tie.
+    std::shared_ptr<enemy::HitAreaObject> blocking;
+    enemyBlockList.loop([&](const std::shared_ptr<enemy::EnemyBlock>& block) {
+        if (!touched(*block)) return;
+        if (circle) {
+            hitBlockList.push_back(block);
+            return;
+        }
+        block->getHitEffectData(*attack);
+        if (!blocking || block->hitSortY > blocking->hitSortY) {
+            blocking = block;
+            hitBlockList.clear();
+            hitBlockList.push_back(block);
+        }
+    });
+    // What stands behind the blocking block is not even tested.
+    auto behind = [&blocking](const enemy::HitAreaObject& target) {
+        return blocking && target.hitSortY < blocking->hitSortY;
+    };
+
+    subEnemyList.loop([&](const std::shared_ptr<enemy::SubEnemy>& subEnemy) {
+        if (behind(*subEnemy) || !touched(*subEnemy)) return;
+        (subEnemy->kind == enemy::SubEnemyClassKind::Shot ? hitShotList : hitBombList).push_back(subEnemy);
+        subEnemy->getHitEffectData(*attack);
+        if (attack->penetrationExplosion) subEnemy->setAllExplosionDamage();
+    });
+
+    // A shot in the way shields every enemy and boss from a limited attack.
+    if (hitShotList.empty() || !limited) {
+        enemyList.loop([&](const std::shared_ptr<enemy::Enemy>& enemy) {
+            if (behind(*enemy) || !touched(*enemy)) return;
+            hitEnemyList.push_back(enemy);
+            enemy->getHitEffectData(*attack);
+        });
+        bossList.loop([&](const std::shared_ptr<enemy::Boss>& boss) {
+            if (behind(*boss) || !touched(*boss)) return;
+            hitBossList.push_back(boss);
+            boss->getHitEffectData(*attack);
+        });
+    }
+
+    // Bombs first, each spending one; the farthest one struck sets how far shots go down for free.
+    double bombReach = BOMB_REACH_START;
+    if (limited) sortHitList(hitBombList);
+    for (const auto& bomb : hitBombList) {
+        if (!attack->isRestPenetrateCount()) continue;
+        if (bomb->calcDamage(attack)) combo->incrementCombo(bomb->point);
+        attack->penetrateCountDecrement();
+        if (bomb->hitSortY < bombReach) bombReach = bomb->hitSortY;
+    }
+
+    if (limited) sortHitList(hitShotList);
+    for (const auto& shot : hitShotList) {
+        if (shot->hitSortY >= bombReach) {
+            shot->calcDamage(attack);
+        } else if (attack->isRestPenetrateCount()) {
+            shot->calcDamage(attack);
+            attack->penetrateCountDecrement();
+        }
+    }
+
+    if (attack->isRestPenetrateCount()) {
+        connectHitList(hitBlockList, hitEnemyList, hitBossList, hitBodyList);
+        if (limited) sortHitList(hitBodyList);
+        for (const auto& body : hitBodyList) {
+            if (!attack->isRestPenetrateCount()) break;
+            body->calcDamage(attack);
+            attack->penetrateCountDecrement();
+        }
+        hitBodyList.clear();
+    }
+    hitBlockList.clear();
+    hitShotList.clear();
+    hitBombList.clear();
+    hitEnemyList.clear();
+    hitBossList.clear();
+
+    if (attack->attackDisplayKind == AttackDisplayKind::Laser)
+        createEffectObject(std::make_shared<effect::DirectionEffect>(
+            DirectionEffectKind::RifleLine, Point{attack->rifleLinePoint}, attack->rifleLineAngle, false, Point{0, 0}));
+}
 
 void BattleScene::a2(const std::shared_ptr<attack::AttackArea>& attack) { attack->lifeCountDecrement(); }
 
@@ -753,11 +910,11 @@ void BattleScene::createBulletForExplosion(const Point& point, attack::BulletFor
     screenShakesComparison(explosion->getR() * 0.2);
 }
 
-std::shared_ptr<enemy::Enemy> BattleScene::addEnemy(const std::shared_ptr<enemy::Enemy>& enemy) {
+std::shared_ptr<enemy::Enemy> BattleScene::addEnemy(const std::shared_ptr<enemy::Enemy>& enemy, bool counted) {
     gear.addChild(enemy, LATTIX_POS);
     enemy->setViewOrder(viewSceneOrder->addEnemy(enemy, enemy));
     enemy->startAiState();
-    ++screenEnemy;
+    if (counted) ++screenEnemy;
     enemyList.set(enemy);
     return enemy;
 }
@@ -795,12 +952,42 @@ void BattleScene::createEnemyBomb(const std::shared_ptr<enemy::Enemy>& enemy) {
     createSighterEffect(bomb->sighterEffect);
 }
 
-// Comes with the bean: its three mini beans, their bombs and its stain.
-void BattleScene::createEnemyMiniBeans(const std::shared_ptr<enemy::Enemy>&) {}
-// Comes with the onion and its shot.
-void BattleScene::createEnemyShot(const std::shared_ptr<enemy::Enemy>&) {}
-// Comes with the boss's shot.
-void BattleScene::createBossShot(const std::shared_ptr<enemy::Boss>&) {}
+void BattleScene::createEnemyMiniBeans(const std::shared_ptr<enemy::Enemy>& enemy) {
+    auto bean = std::dynamic_pointer_cast<enemy::EnemyBean>(enemy);
+    if (!bean || !bean->miniBeanSetup) throw std::runtime_error(enemy->toString() + " has not split into mini beans");
+    for (int32_t i = 0; i < enemy::EnemyBean::MINI_BEAN_MAX_COUNT; ++i) {
+        // The bean counted every mini bean on the field as it split: one that finds no room for
+        // itself or its bomb leaves that count again, or the stage could never be cleared.
+        if (enemyList.checkLengthOver() || subEnemyList.checkLengthOver()) {
+            screenEnemyExit();
+            continue;
+        }
+        createEnemyBomb(createEnemyMiniBean(bean, i));
+    }
+    createEnemyBlood(bean->hitR * 0.6, bean->point, bean->partPoint, bean->kind);
+}
+
+std::shared_ptr<enemy::Enemy> BattleScene::createEnemyMiniBean(const std::shared_ptr<enemy::EnemyBean>& bean,
+                                                               int32_t index) {
+    return addEnemy(std::make_shared<enemy::EnemyMiniBean>(bean->miniBeanSetup, index), false);
+}
+
+void BattleScene::createEnemyShot(const std::shared_ptr<enemy::Enemy>& enemy) {
+    if (subEnemyList.checkLengthOver()) return;
+    addShot(std::make_shared<enemy::EnemyShot>(enemy));
+}
+
+void BattleScene::createBossShot(const std::shared_ptr<enemy::Boss>& boss) {
+    if (subEnemyList.checkLengthOver()) return;
+    addShot(std::make_shared<enemy::BossShot>(boss));
+}
+
+void BattleScene::addShot(const std::shared_ptr<enemy::SubEnemy>& shot) {
+    gear.addChild(shot, LATTIX_POS);
+    shot->setViewOrder(viewSceneOrder->addSubEnemy(shot, shot));
+    subEnemyList.set(shot);
+    createSighterEffect(shot->sighterEffect);
+}
 
 std::shared_ptr<enemy::EnemyBlock> BattleScene::createEnemyBamboo(const std::shared_ptr<stage::EnemyPlan>& plan) {
     auto block = std::make_shared<enemy::EnemyBlock>(plan);

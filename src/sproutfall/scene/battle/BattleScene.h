@@ -38,7 +38,9 @@ class SighterEffect;
 }  // namespace effect
 namespace enemy {
 class Enemy;
+class EnemyBean;
 class EnemyBlock;
+class HitAreaObject;
 class EnemyNururi;
 class SubEnemy;
 }  // namespace enemy
@@ -75,6 +77,9 @@ public:
     static constexpr int32_t LOW_QUALITY_FRAME_GAP_MILLIS = 200;
     // Bombs and shots nearer the village than this are dealt with first.
     static const double PRIORITY_SUB_ENEMY_Y;
+    // The attack pass's bomb reach before any bomb is struck: the field's bottom edge, so that only
+    // a shot that low is destroyed for free then.
+    static constexpr double BOMB_REACH_START = 800;
 
     explicit BattleScene(const lattix::util::EnumValue& selectStage);
 
@@ -113,12 +118,26 @@ public:
     void callGameOver(system::GameOverKind::Index kind) override;
     void passChangeFormation(const std::shared_ptr<enemy::Boss>& boss) override;
     void changeStageSelectScene() override {}
+    // The finale: no more spawning, the victory blast over the whole field, and the clear.
     void allExplosionStart(const platform::geom::Point& point) override;
+    // A bomb or shot has landed in the village: its blast and the wall's debris. The caller ends
+    // the battle.
     void aggerExplosionEvent(const platform::geom::Point& point) override;
+    // The white flash over the field.
+    void screenFlashLight();
 
-    // The attack pass of one attack, and its life count.
+    // The attack pass of one attack: which targets it touches, which of them its penetration
+    // reaches and in which order; bombs first, an enemy shot shielding what stands behind it from
+    // a limited attack, the nearest bamboo block stopping a line. Then its life count.
     void a1(const std::shared_ptr<attack::AttackArea>& attack);
     void a2(const std::shared_ptr<attack::AttackArea>& attack);
+    // Nearest the village first: 1 when a lies farther up the field than b, -1 when nearer, 0 on a tie.
+    static int32_t objectHitSort(const enemy::HitAreaObject& a, const enemy::HitAreaObject& b);
+    // The blocks, then the enemies, then the bosses, into the list given.
+    static void connectHitList(const std::vector<std::shared_ptr<enemy::HitAreaObject>>& blocks,
+                               const std::vector<std::shared_ptr<enemy::HitAreaObject>>& enemies,
+                               const std::vector<std::shared_ptr<enemy::HitAreaObject>>& bosses,
+                               std::vector<std::shared_ptr<enemy::HitAreaObject>>& into);
     void addTowerView(const std::shared_ptr<tower::Tower>& tower);
     // The post targeting: an idle post takes aim at the enemy in its range nearest the village,
     // a post that has taken aim fires when its count has fallen below its shot time.
@@ -144,7 +163,10 @@ public:
     std::shared_ptr<enemy::Enemy> createEnemyPaprika(const std::shared_ptr<stage::EnemyPlan>& plan);
     void createEnemyAndBomb(const std::shared_ptr<enemy::Enemy>& enemy);
     void createEnemyBomb(const std::shared_ptr<enemy::Enemy>& enemy);
+    // The split of a bean: its three mini beans, each with its bomb, as far as the lists have room,
+    // and its stain.
     void createEnemyMiniBeans(const std::shared_ptr<enemy::Enemy>& bean);
+    std::shared_ptr<enemy::Enemy> createEnemyMiniBean(const std::shared_ptr<enemy::EnemyBean>& bean, int32_t index);
     void createEnemyShot(const std::shared_ptr<enemy::Enemy>& enemy);
     void createBossShot(const std::shared_ptr<enemy::Boss>& boss);
     std::shared_ptr<enemy::EnemyBlock> createEnemyBamboo(const std::shared_ptr<stage::EnemyPlan>& plan);
@@ -229,10 +251,19 @@ private:
     void frameChallenges();
     void changeResultScene();
     // Registration by the scene: added to the tree first, then shown, given its view order, then
-    // its AI is started and it is counted and listed.
-    std::shared_ptr<enemy::Enemy> addEnemy(const std::shared_ptr<enemy::Enemy>& enemy);
+    // its AI is started and it is counted (unless the bean counted it already) and listed.
+    std::shared_ptr<enemy::Enemy> addEnemy(const std::shared_ptr<enemy::Enemy>& enemy, bool counted = true);
+    // A shot of an enemy or the boss, with its marker; none when the sub-enemy list is full.
+    void addShot(const std::shared_ptr<enemy::SubEnemy>& shot);
     // The targeting's candidates, kept from post to post so that the frame allocates nothing.
     std::vector<std::shared_ptr<enemy::Enemy>> towerCandidateList;
+    // The attack pass's lists, emptied for each attack and sized once for full target lists.
+    std::vector<std::shared_ptr<enemy::HitAreaObject>> hitBlockList;
+    std::vector<std::shared_ptr<enemy::HitAreaObject>> hitShotList;
+    std::vector<std::shared_ptr<enemy::HitAreaObject>> hitBombList;
+    std::vector<std::shared_ptr<enemy::HitAreaObject>> hitEnemyList;
+    std::vector<std::shared_ptr<enemy::HitAreaObject>> hitBossList;
+    std::vector<std::shared_ptr<enemy::HitAreaObject>> hitBodyList;
 };
 
 }  // namespace sproutfall::scene::battle

@@ -24,12 +24,13 @@ using tower::TowerStateKind;
 
 namespace {
 
-// A walking enemy that stays as the test places it.
+// A walking enemy that stays as the test places it: the arrows fired at it pass through.
 class StandingEnemy : public enemy::EnemyTomato {
 public:
     StandingEnemy()
         : EnemyTomato(std::make_shared<stage::EnemyPlan>(enemy::EnemyClassKind::Tomato, 1, 0, 0, 0, 0, false)) {}
     void update() override {}
+    bool isHitValid(const std::shared_ptr<attack::AttackArea>&) override { return false; }
 };
 
 class BattleSceneTargetingTest : public fakes::BattleFixture {

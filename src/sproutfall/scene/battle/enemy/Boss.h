@@ -24,6 +24,8 @@ public:
     virtual void update() {}
     virtual void formationStop() {}
     virtual void checkThisRemove() {}
+    bool isHitValid(const std::shared_ptr<attack::AttackArea>&) override { return false; }
+    bool calcDamage(const std::shared_ptr<attack::AttackArea>&) override { return false; }
 
     EnemyClassKind::Index kind = EnemyClassKind::Romanesca;
     BossStateKind::Index state = BossStateKind::Appearance;

@@ -27,6 +27,9 @@ public:
     virtual void checkThisCorpse() {}
     virtual void checkThisRetire() {}
     virtual void checkThisRetireEndless() {}
+    // Every attack touches it, and none breaks it.
+    bool isHitValid(const std::shared_ptr<attack::AttackArea>&) override { return true; }
+    bool calcDamage(const std::shared_ptr<attack::AttackArea>&) override { return false; }
 
     EnemyClassKind::Index kind = EnemyClassKind::Bamboo;
     // Scale of the bamboo's picture and of its hit circle.

@@ -147,7 +147,12 @@ TEST_F(BulletTest, TheRifleShotShowsItsFlashThroughTheKeepQueueAndStrikesInOnePa
     EXPECT_EQ(scene->bulletList.count, 0);
     EXPECT_FALSE(shot->gear.parent());
     EXPECT_THAT(view().traceOf({"removeBullet"}), ElementsAre("removeBullet([object Bullet])"));
-    EXPECT_EQ(scene->effectList.count, 1);  // the flash, made after the frame's hits
+    // The rifle line, made by the hit pass at full length, then the flash, made after the frame's hits.
+    ASSERT_EQ(scene->effectList.count, 2);
+    auto line = std::dynamic_pointer_cast<effect::DirectionEffect>(scene->effectList.vector[0]);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->effectKind, effect::DirectionEffectKind::RifleLine);
+    EXPECT_EQ(scene->effectList.vector[1], flash);
 }
 
 TEST_F(BulletTest, AnArrowFliesItsRangeByTheVillagersRangeLevel) {
