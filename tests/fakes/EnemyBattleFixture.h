@@ -66,7 +66,9 @@ protected:
         scene->createEnemyBomb(made);
         return made;
     }
-    static std::shared_ptr<EnemyBomb> bombOf(const std::shared_ptr<EnemyTomato>& t) { return t->possessionBomb; }
+    static std::shared_ptr<EnemyBomb> bombOf(const std::shared_ptr<battle::enemy::Enemy>& t) {
+        return t->possessionBomb;
+    }
 
     std::shared_ptr<BonusProbe> probeBonuses() {
         auto probe = std::make_shared<BonusProbe>();
