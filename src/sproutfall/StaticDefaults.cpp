@@ -14,6 +14,7 @@
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
 #include "sproutfall/scene/battle/enemy/EnemyOnion.h"
+#include "sproutfall/scene/battle/enemy/EnemyPumpkin.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 #include "sproutfall/scene/battle/system/Combo.h"
 #include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
@@ -97,5 +98,6 @@ const double scene::battle::enemy::EnemyTomato::SLOW_DOWN = 0.2;
 
 // The walkers of the later stages.
 const double scene::battle::enemy::EnemyOnion::SLOW_DOWN = 0.2;
+const double scene::battle::enemy::EnemyPumpkin::RANDOM_ANGLE_ROTATION = 20 * std::numbers::pi / 180;
 
 }  // namespace sproutfall
