@@ -13,6 +13,8 @@
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
+#include "sproutfall/scene/battle/enemy/EnemyBean.h"
+#include "sproutfall/scene/battle/enemy/EnemyMiniBean.h"
 #include "sproutfall/scene/battle/enemy/EnemyOnion.h"
 #include "sproutfall/scene/battle/enemy/EnemyPumpkin.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
@@ -99,5 +101,9 @@ const double scene::battle::enemy::EnemyTomato::SLOW_DOWN = 0.2;
 // The walkers of the later stages.
 const double scene::battle::enemy::EnemyOnion::SLOW_DOWN = 0.2;
 const double scene::battle::enemy::EnemyPumpkin::RANDOM_ANGLE_ROTATION = 20 * std::numbers::pi / 180;
+const double scene::battle::enemy::EnemyBean::RANDOM_ANGLE_ROTATION = 40 * std::numbers::pi / 180;
+const double scene::battle::enemy::EnemyMiniBean::JUMP_SPEED = -6;
+const double scene::battle::enemy::EnemyMiniBean::NORMAL_GRAVITY = 1;
+const double scene::battle::enemy::EnemyMiniBean::GRAVITY_BOUND = 4;
 
 }  // namespace sproutfall

@@ -15,7 +15,9 @@
 #include "sproutfall/scene/battle/attack/AttackArea.h"
 #include "sproutfall/scene/battle/attack/AttackShape.h"
 #include "sproutfall/scene/battle/effect/EffectObject.h"
+#include "sproutfall/scene/battle/enemy/EnemyBean.h"
 #include "sproutfall/scene/battle/enemy/EnemyBomb.h"
+#include "sproutfall/scene/battle/enemy/EnemyMiniBean.h"
 #include "sproutfall/scene/battle/enemy/EnemyShot.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 #include "sproutfall/scene/battle/system/GameScore.h"
@@ -110,6 +112,26 @@ protected:
         scene->subEnemyList.set(shot);
         scene->createSighterEffect(shot->sighterEffect);
         return shot;
+    }
+    // The mini beans of a split, as the spawn-request step makes them (each with its bomb), unless
+    // the battle has made them already.
+    std::vector<std::shared_ptr<battle::enemy::EnemyMiniBean>> miniBeansOf(
+        const std::shared_ptr<battle::enemy::EnemyBean>& bean) {
+        std::vector<std::shared_ptr<battle::enemy::EnemyMiniBean>> out;
+        for (const auto& slot : scene->enemyList.vector)
+            if (auto m = std::dynamic_pointer_cast<battle::enemy::EnemyMiniBean>(slot))
+                if (m->setup == bean->miniBeanSetup) out.push_back(m);
+        if (!out.empty()) return out;
+        for (int32_t i = 0; i < battle::enemy::EnemyBean::MINI_BEAN_MAX_COUNT; ++i) {
+            auto mini = std::make_shared<battle::enemy::EnemyMiniBean>(bean->miniBeanSetup, i);
+            scene->gear.addChild(mini, LATTIX_POS);
+            mini->setViewOrder(scene->viewSceneOrder->addEnemy(mini, mini));
+            mini->startAiState();
+            scene->enemyList.set(mini);
+            scene->createEnemyBomb(mini);
+            out.push_back(mini);
+        }
+        return out;
     }
 
     std::shared_ptr<BonusProbe> probeBonuses() {
