@@ -14,6 +14,7 @@
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
 #include "sproutfall/scene/battle/enemy/EnemyBean.h"
+#include "sproutfall/scene/battle/enemy/EnemyGuardHopper.h"
 #include "sproutfall/scene/battle/enemy/EnemyMiniBean.h"
 #include "sproutfall/scene/battle/enemy/EnemyOnion.h"
 #include "sproutfall/scene/battle/enemy/EnemyPumpkin.h"
@@ -105,5 +106,10 @@ const double scene::battle::enemy::EnemyBean::RANDOM_ANGLE_ROTATION = 40 * std::
 const double scene::battle::enemy::EnemyMiniBean::JUMP_SPEED = -6;
 const double scene::battle::enemy::EnemyMiniBean::NORMAL_GRAVITY = 1;
 const double scene::battle::enemy::EnemyMiniBean::GRAVITY_BOUND = 4;
+const double scene::battle::enemy::EnemyGuardHopper::RANDOM_ANGLE_ROTATION = 15 * std::numbers::pi / 180;
+const double scene::battle::enemy::EnemyGuardHopper::JUMP_SPEED = -8;
+const double scene::battle::enemy::EnemyGuardHopper::JUMP_GRAVITY = 0.5;
+const double scene::battle::enemy::EnemyGuardHopper::NORMAL_GRAVITY = 1.5;
+const double scene::battle::enemy::EnemyGuardHopper::GRAVITY_BOUND = 4;
 
 }  // namespace sproutfall
