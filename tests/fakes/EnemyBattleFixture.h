@@ -1,7 +1,7 @@
 #pragma once
 // A playing battle in which tests make walkers as the spawn step makes them (each with its bomb),
-// shots and mini beans as the spawn-request step makes them, and strike targets in the place of the frame's hit pass: after the moves and the effects,
-// before the deaths. Attacks are areas built like the rifle's laser, a villager's arrow and a
+// shots and mini beans as the spawn-request step makes them, and strike targets in the place of
+// the frame's hit pass: after the moves and the effects, before the deaths. Attacks are areas built like the rifle's laser, a villager's arrow and a
 // bomb's blast.
 #include <cmath>
 #include <functional>
