@@ -85,18 +85,23 @@ TEST_F(EnemyGuardHopperTest, ARifleShotBreaksTheGuardWithoutLightingTheBombAndHo
     }
 }
 
-TEST_F(EnemyGuardHopperTest, APlainBlastOnTheGuardOnlyKnocksItBackInTheGuardsPose) {
-    begin();
-    auto h = hopper(EnemyClassKind::Pepper, {240, 200});
-    firstHop();
-    frames(35);
-    auto bomb = bombOf(h);
-    ASSERT_TRUE(frameStriking(bomb, blastAt(bomb->getHitAreaPoint())));
-    frames(1);
-    EXPECT_EQ(h->state, EnemyStateKind::Damage);
-    EXPECT_EQ(h->isAnime, "damageGuard");
-    EXPECT_EQ(h->enemyStamina, 1);
-    EXPECT_EQ(bomb->state, EnemyBombStateKind::Normal);
+TEST_F(EnemyGuardHopperTest, APlainBlastOnTheGuardOnlyKnocksItBackInTheGuardsPoseAndARifleShotWithItBreaksIt) {
+    for (const bool rifleToo : {false, true}) {
+        begin();
+        auto h = hopper(EnemyClassKind::Pepper, {240, 200});
+        firstHop();
+        frames(35);
+        auto bomb = bombOf(h);
+        hitPass->queued.push_back([&] {
+            strike(bomb, blastAt(bomb->getHitAreaPoint()));
+            if (rifleToo) strike(bomb, laserAt(bomb->getHitAreaPoint()));
+        });
+        frames(2);
+        EXPECT_EQ(h->state, EnemyStateKind::Damage);
+        EXPECT_EQ(h->isAnime, rifleToo ? "bulletDeadGuard" : "damageGuard");
+        EXPECT_EQ(h->enemyStamina, rifleToo ? 0 : 1);
+        EXPECT_EQ(bomb->state, EnemyBombStateKind::Normal);
+    }
 }
 
 TEST_F(EnemyGuardHopperTest, OnlyThePeppersDeathCounts) {
