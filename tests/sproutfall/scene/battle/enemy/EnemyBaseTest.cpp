@@ -13,6 +13,7 @@ namespace {
 
 using namespace sproutfall::scene::battle;
 using enemy::EnemyBombStateKind;
+using enemy::EnemyClassKind;
 using enemy::EnemyStateKind;
 using sproutfall::scene::challenge::date::ChallengeNumberKind2;
 
@@ -187,6 +188,51 @@ TEST_F(EnemyBaseTest, APlacementOutsideTheWallAddsTheOffsetAndANegativeOneIsPush
     frames(1);
     EXPECT_NEAR(t->point.x, 20 + r + 6, 1e-9);
     EXPECT_EQ(t->walkAnglePoint.x, -1);
+}
+
+TEST_F(EnemyBaseTest, AHeldArrowMovesWithItsTargetAtItsOffsetAndEndsInTheFrameOfItsDeath) {
+    begin();
+    auto t = tomato({200, 300});
+    landed();
+    ASSERT_TRUE(frameStriking(t, arrowAt(t->getHitAreaPoint())));
+    ASSERT_EQ(t->effectObjectList.count, 1);
+    std::shared_ptr<effect::EffectObject> arrow;
+    for (const auto& slot : t->effectObjectList.vector)
+        if (slot) arrow = slot;
+    frames(5);  // knocked back: the arrow rides along
+    const auto centre = t->getHitAreaPoint();
+    EXPECT_DOUBLE_EQ(arrow->point.x, centre.x + arrow->differencePoint.x);
+    EXPECT_DOUBLE_EQ(arrow->point.y, centre.y + arrow->differencePoint.y);
+    // A blast leaves nothing held.
+    ASSERT_TRUE(frameStriking(t, blastAt(t->getHitAreaPoint())));
+    EXPECT_EQ(t->effectObjectList.count, 1);
+    ASSERT_TRUE(frameStriking(bombOf(t), blastAt(bombOf(t)->getHitAreaPoint())));
+    frames(1);
+    EXPECT_FALSE(arrow->flagFallGround);
+    frames(1);  // the frame of its death
+    EXPECT_TRUE(arrow->flagFallGround);
+    EXPECT_EQ(t->effectObjectList.count, 0);
+}
+
+TEST_F(EnemyBaseTest, AnEndlessKillAddsTheKindsScoreAndOffersTheKillCountToTheStagesRecord) {
+    struct Case {
+        SelectStage::Index stage;
+        ChallengeNumberKind2::Index record;
+    };
+    for (const Case c : {Case{SelectStage::StageEndless, ChallengeNumberKind2::EndlessStageHunt},
+                         Case{SelectStage::StageEndless2, ChallengeNumberKind2::EndlessStageHunt2}}) {
+        begin(c.stage);
+        scene->endlessModeChange();
+        scene->endlessStageNowHunt = 40;
+        const int score = scene->endlessStageNowScore;
+        auto t = tomato({200, 300});
+        landed();
+        ASSERT_TRUE(frameStriking(bombOf(t), blastAt(bombOf(t)->getHitAreaPoint())));
+        frames(2);
+        EXPECT_EQ(scene->endlessStageNowHunt, 41);
+        EXPECT_EQ(scene->endlessStageNowScore, score + scene->gameScore->getEndlessEnemyScore(EnemyClassKind::Tomato));
+        EXPECT_EQ(counter(c.record), 41);
+    }
 }
 
 }  // namespace
