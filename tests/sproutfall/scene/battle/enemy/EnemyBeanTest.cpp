@@ -157,7 +157,13 @@ TEST_F(EnemyBeanTest, EachMiniBeanKilledCountsOneBeanAndTheBeanNone) {
     frames(1);
     auto minis = miniBeansOf(b);
     frames(3);
-    for (auto& m : minis) ASSERT_TRUE(frameStriking(bombOf(m), blastAt(bombOf(m)->getHitAreaPoint(), 20)));
+    // All three in one frame, before one's blast can reach the others.
+    int struck = 0;
+    hitPass->queued.push_back([&] {
+        for (auto& m : minis) struck += strike(bombOf(m), blastAt(bombOf(m)->getHitAreaPoint(), 20));
+    });
+    frames(1);
+    ASSERT_EQ(struck, 3);
     frames(3);
     EXPECT_EQ(counter(ChallengeNumberKind2::TotalBeanHunt), 3);
 }
