@@ -14,6 +14,11 @@
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
+#include "sproutfall/scene/battle/enemy/EnemyBean.h"
+#include "sproutfall/scene/battle/enemy/EnemyGuardHopper.h"
+#include "sproutfall/scene/battle/enemy/EnemyMiniBean.h"
+#include "sproutfall/scene/battle/enemy/EnemyOnion.h"
+#include "sproutfall/scene/battle/enemy/EnemyPumpkin.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 #include "sproutfall/scene/battle/system/Combo.h"
 #include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
@@ -106,5 +111,17 @@ const double scene::battle::ui::BossGauge::All_SCALE = 0.75;
 const platform::geom::Point scene::battle::ui::BossGauge::FRAME_DISPLAY_POINT = {240, 112};
 const platform::geom::Point scene::battle::ui::BossGauge::BAR_DISPLAY_POINT = {-227, -10};
 const double scene::battle::ui::BossGauge::BAR_DISPLAY_SCALE = 5;
+// The walkers of the later stages.
+const double scene::battle::enemy::EnemyOnion::SLOW_DOWN = 0.2;
+const double scene::battle::enemy::EnemyPumpkin::RANDOM_ANGLE_ROTATION = 20 * std::numbers::pi / 180;
+const double scene::battle::enemy::EnemyBean::RANDOM_ANGLE_ROTATION = 40 * std::numbers::pi / 180;
+const double scene::battle::enemy::EnemyMiniBean::JUMP_SPEED = -6;
+const double scene::battle::enemy::EnemyMiniBean::NORMAL_GRAVITY = 1;
+const double scene::battle::enemy::EnemyMiniBean::GRAVITY_BOUND = 4;
+const double scene::battle::enemy::EnemyGuardHopper::RANDOM_ANGLE_ROTATION = 15 * std::numbers::pi / 180;
+const double scene::battle::enemy::EnemyGuardHopper::JUMP_SPEED = -8;
+const double scene::battle::enemy::EnemyGuardHopper::JUMP_GRAVITY = 0.5;
+const double scene::battle::enemy::EnemyGuardHopper::NORMAL_GRAVITY = 1.5;
+const double scene::battle::enemy::EnemyGuardHopper::GRAVITY_BOUND = 4;
 
 }  // namespace sproutfall

@@ -1,20 +1,24 @@
 #pragma once
-// A playing battle in which tests make tomatoes as the spawn step makes them (each with its bomb)
-// and strike targets in the place of the frame's hit pass: after the moves and the effects,
-// before the deaths. Attacks are areas built like the rifle's laser, a villager's arrow and a
+// A playing battle in which tests make walkers as the spawn step makes them (each with its bomb),
+// shots and mini beans as the spawn-request step makes them, and strike targets in the place of
+// the frame's hit pass: after the moves and the effects, before the deaths. Attacks are areas built like the rifle's laser, a villager's arrow and a
 // bomb's blast.
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "fakes/BattleFixture.h"
 #include "sproutfall/scene/battle/attack/AttackArea.h"
 #include "sproutfall/scene/battle/attack/AttackShape.h"
 #include "sproutfall/scene/battle/effect/EffectObject.h"
+#include "sproutfall/scene/battle/enemy/EnemyBean.h"
 #include "sproutfall/scene/battle/enemy/EnemyBomb.h"
+#include "sproutfall/scene/battle/enemy/EnemyMiniBean.h"
+#include "sproutfall/scene/battle/enemy/EnemyShot.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 #include "sproutfall/scene/battle/system/GameScore.h"
 #include "sproutfall/scene/challenge/date/ChallengeListPeek2.h"
@@ -66,7 +70,69 @@ protected:
         scene->createEnemyBomb(made);
         return made;
     }
-    static std::shared_ptr<EnemyBomb> bombOf(const std::shared_ptr<EnemyTomato>& t) { return t->possessionBomb; }
+    static std::shared_ptr<EnemyBomb> bombOf(const std::shared_ptr<battle::enemy::Enemy>& t) {
+        return t->possessionBomb;
+    }
+
+    // A walker of the kind, made by the scene's own maker for it, with its bomb.
+    template <typename Kind>
+    std::shared_ptr<Kind> walker(battle::enemy::EnemyClassKind::Index kind, Point at,
+                                 std::function<void(battle::stage::EnemyPlan&)> edit = {}) {
+        using K = battle::enemy::EnemyClassKind;
+        auto plan = std::make_shared<battle::stage::EnemyPlan>(kind, 1, at.x, at.y, at.x, at.y, false);
+        if (edit) edit(*plan);
+        std::shared_ptr<battle::enemy::Enemy> made;
+        switch (kind) {
+            case K::Tomato: made = scene->createEnemyTomato(plan); break;
+            case K::Pumpkin: made = scene->createEnemyPumpkin(plan); break;
+            case K::Pepper: made = scene->createEnemyPepper(plan); break;
+            case K::Onion: made = scene->createEnemyOnion(plan); break;
+            case K::Bean: made = scene->createEnemyBean(plan); break;
+            case K::Nasu: made = scene->createEnemyNasu(plan); break;
+            case K::Paprika: made = scene->createEnemyPaprika(plan); break;
+            default: throw std::runtime_error("no walker of that kind");
+        }
+        scene->createEnemyBomb(made);
+        return std::dynamic_pointer_cast<Kind>(made);
+    }
+
+    // Sub-enemies of the kind on the list.
+    template <typename Kind>
+    std::vector<std::shared_ptr<Kind>> listed() {
+        std::vector<std::shared_ptr<Kind>> out;
+        for (const auto& slot : scene->subEnemyList.vector)
+            if (auto k = std::dynamic_pointer_cast<Kind>(slot)) out.push_back(k);
+        return out;
+    }
+    // A shot from the shooter, as the spawn-request step makes one.
+    std::shared_ptr<battle::enemy::EnemyShot> shotFrom(const std::shared_ptr<battle::enemy::Enemy>& shooter) {
+        auto shot = std::make_shared<battle::enemy::EnemyShot>(shooter);
+        scene->gear.addChild(shot, LATTIX_POS);
+        shot->setViewOrder(scene->viewSceneOrder->addSubEnemy(shot, shot));
+        scene->subEnemyList.set(shot);
+        scene->createSighterEffect(shot->sighterEffect);
+        return shot;
+    }
+    // The mini beans of a split, as the spawn-request step makes them (each with its bomb), unless
+    // the battle has made them already.
+    std::vector<std::shared_ptr<battle::enemy::EnemyMiniBean>> miniBeansOf(
+        const std::shared_ptr<battle::enemy::EnemyBean>& bean) {
+        std::vector<std::shared_ptr<battle::enemy::EnemyMiniBean>> out;
+        for (const auto& slot : scene->enemyList.vector)
+            if (auto m = std::dynamic_pointer_cast<battle::enemy::EnemyMiniBean>(slot))
+                if (m->setup == bean->miniBeanSetup) out.push_back(m);
+        if (!out.empty()) return out;
+        for (int32_t i = 0; i < battle::enemy::EnemyBean::MINI_BEAN_MAX_COUNT; ++i) {
+            auto mini = std::make_shared<battle::enemy::EnemyMiniBean>(bean->miniBeanSetup, i);
+            scene->gear.addChild(mini, LATTIX_POS);
+            mini->setViewOrder(scene->viewSceneOrder->addEnemy(mini, mini));
+            mini->startAiState();
+            scene->enemyList.set(mini);
+            scene->createEnemyBomb(mini);
+            out.push_back(mini);
+        }
+        return out;
+    }
 
     std::shared_ptr<BonusProbe> probeBonuses() {
         auto probe = std::make_shared<BonusProbe>();

@@ -1,17 +1,26 @@
 #pragma once
-// The boss's shot, which flies straight at the village at a fixed height. Not built yet: a shot
-// that hangs where it was fired, cannot be hit and never lands.
+// The boss's shot: it flies straight at its aim at a fixed height and speed, and lands at the
+// village once its y reaches the landing line. It draws nothing.
 #include <memory>
 
-#include "sproutfall/scene/battle/enemy/ShotStandIn.h"
+#include "platform/geom/Point.h"
+#include "sproutfall/scene/battle/enemy/ShotSubEnemy.h"
 
 namespace sproutfall::scene::battle::enemy {
 
-class Boss;
-
-class BossShot : public ShotStandIn {
+class BossShot : public ShotSubEnemy {
 public:
-    explicit BossShot(const std::shared_ptr<Boss>& boss);
+    // Leaves the boss at its creation point's x offset and height, on the boss's aim with its
+    // attack's radius and speed.
+    template <typename Shooter>
+    explicit BossShot(const std::shared_ptr<Shooter>& boss)
+        : BossShot(boss->point, boss->createInstansPoint, boss->attackAngle, boss->attackHitR, boss->attackSpeed,
+                   boss->displayReverse) {}
+    BossShot(const platform::geom::Point& from, const platform::geom::Point& createInstansPoint, double attackAngle,
+             double attackHitR, double attackSpeed, int32_t reverse);
+
+    void initializeStatus() override;
+    void calcStateNormal() override;
 };
 
 }  // namespace sproutfall::scene::battle::enemy

@@ -1,16 +1,21 @@
 #pragma once
-// The walking enemy the guarded, hopping paprika. Not built yet: the stand-in that stands where it lands.
-#include "sproutfall/Resolver.h"
-#include "sproutfall/scene/battle/enemy/EnemyStandIn.h"
+// The paprika, the small guarded hopper with the big blast: a hit carries it little and holds it
+// briefly. Its deaths are not counted, and it has no cut-in.
+#include <memory>
+
+#include "sproutfall/scene/battle/enemy/EnemyGuardHopper.h"
+#include "sproutfall/scene/battle/enemy/_EnemyPaprikaLogicClip/EnemyPaprikaLogicClip.h"
 
 namespace sproutfall::scene::battle::enemy {
 
-class EnemyPaprika : public EnemyStandIn {
+class EnemyPaprika : public EnemyGuardHopper {
 public:
-    explicit EnemyPaprika(const std::shared_ptr<stage::EnemyPlan>& plan)
-        : EnemyStandIn(plan, Resolver::EnemyPaprika, Resolver::EnemyPaprika) {
-        kind = EnemyClassKind::Paprika;
-    }
+    explicit EnemyPaprika(const std::shared_ptr<stage::EnemyPlan>& plan);
+
+    void initializeStatus() override;
+    std::shared_ptr<clipweave::LogicClip> createLogicClip() override;
+
+    std::shared_ptr<_EnemyPaprikaLogicClip::EnemyPaprikaLogicClip> enemyPaprikaLogicClip;
 };
 
 }  // namespace sproutfall::scene::battle::enemy

@@ -5,10 +5,9 @@
 // part and no corpse.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <tuple>
 
+#include "sproutfall/scene/battle/enemy/AiStateSlots.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
 #include "sproutfall/scene/battle/enemy/_EnemyTomato/AiState.h"
 #include "sproutfall/scene/battle/enemy/_EnemyTomato/AngleChange.h"
@@ -49,13 +48,9 @@ public:
     // The current state's step.
     void changeAiState() { aiState->execute(*this); }
     // Enters the state: its entry actions run now, its first step comes with the next update.
-    // Each state has a place of its own, so that the AI allocates nothing; no state enters itself
-    // from its own step.
     template <typename State>
     void setAiState() {
-        auto& slot = std::get<std::optional<State>>(aiStates);
-        slot.emplace(*this);
-        aiState = &*slot;
+        aiState = aiStates.enter<State>(*this);
     }
 
     // The middle length of a walk and the shortest wait, in updates.
@@ -65,9 +60,8 @@ public:
     std::shared_ptr<_EnemyTomatoLogicClip::EnemyTomatoLogicClip> enemyTomatoLogicClip;
 
 private:
-    std::tuple<std::optional<_EnemyTomato::Appearance>, std::optional<_EnemyTomato::GetDown>,
-               std::optional<_EnemyTomato::AngleChange>, std::optional<_EnemyTomato::Move>,
-               std::optional<_EnemyTomato::Wait>>
+    AiStateSlots<_EnemyTomato::AiState, _EnemyTomato::Appearance, _EnemyTomato::GetDown, _EnemyTomato::AngleChange,
+                 _EnemyTomato::Move, _EnemyTomato::Wait>
         aiStates;
 };
 

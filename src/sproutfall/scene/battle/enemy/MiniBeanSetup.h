@@ -1,9 +1,10 @@
 #pragma once
-// What a bean's split hands its three mini beans: where and how high the bean stood, how far apart
-// and at which headings they fan out, its mirror sign, and whether it split at the defence line
-// (the mini beans throw at once) or under a hit (they walk). Copied once at the split.
+// What a bean hands its three mini beans when it splits: where they stand and drop from, how far
+// apart, the heading they fan out around, their facing, and whether the bean stood at the
+// defence line (they throw at once) or was split by a hit (they walk). Copies, never changed.
 #include <cstdint>
 
+#include "lattix/util/Object.h"
 #include "platform/geom/Point.h"
 #include "sproutfall/scene/battle/enemy/EnemyStateKind.h"
 
@@ -11,16 +12,15 @@ namespace sproutfall::scene::battle::enemy {
 
 class Enemy;
 
-class MiniBeanSetup {
+class MiniBeanSetup : public lattix::util::Object {
 public:
     explicit MiniBeanSetup(const Enemy& bean);
 
-    // Just below the bean, so that the mini beans stand in front of its corpse.
     platform::geom::Point point;
-    // The bean's body height, from which they drop.
+    // The bean's body height: the mini beans drop from there.
     double z;
     double xDifference;
-    // Radians: the bean's heading, and the turn between neighbouring mini beans.
+    // Radians.
     double angle;
     double angleDifference;
     int32_t displayReverse;

@@ -1,0 +1,17 @@
+#pragma once
+// It falls in from 550 above its landing point, ever faster, and lands when its height
+// reaches the ground.
+#include "sproutfall/scene/battle/enemy/_EnemyGuardHopper/AiState.h"
+
+namespace sproutfall::scene::battle::enemy::_EnemyGuardHopper {
+
+class Appearance : public AiState {
+public:
+    explicit Appearance(EnemyGuardHopper& owner);
+    void execute(EnemyGuardHopper& owner) override;
+
+    // The fall's speed grows by this factor each update.
+    double acceleration;
+};
+
+}  // namespace sproutfall::scene::battle::enemy::_EnemyGuardHopper

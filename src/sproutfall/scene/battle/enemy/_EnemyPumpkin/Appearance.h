@@ -1,0 +1,17 @@
+#pragma once
+// The pumpkin falls in from 550 above its landing point, ever faster, and lands when its height
+// reaches the ground.
+#include "sproutfall/scene/battle/enemy/_EnemyPumpkin/AiState.h"
+
+namespace sproutfall::scene::battle::enemy::_EnemyPumpkin {
+
+class Appearance : public AiState {
+public:
+    explicit Appearance(EnemyPumpkin& owner);
+    void execute(EnemyPumpkin& owner) override;
+
+    // The fall's speed grows by this factor each update.
+    double acceleration;
+};
+
+}  // namespace sproutfall::scene::battle::enemy::_EnemyPumpkin
