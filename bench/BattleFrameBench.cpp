@@ -64,11 +64,13 @@ using sproutfall::scene::stageSelect::SelectStage;
 
 // What the real enemy and bomb views do with the commands they are given: nothing. The recording
 // view's orders would write each one down.
-class QuietOrder : public enemy::EnemyViewOrder, public enemy::SubEnemyViewOrder {
+class QuietOrder : public enemy::EnemyViewOrder, public enemy::SubEnemyViewOrder, public enemy::EnemyBlockViewOrder {
 public:
     void callEnemyState(enemy::EnemyStateKind::Index) override {}
     void callEnemyAnime(const std::string&) override {}
     void callSubEnemyAnime(const std::string&) override {}
+    void callEnemyBlockState(enemy::EnemyBlockStateKind::Index) override {}
+    void callEnemyBlockAnime(const std::string&) override {}
 };
 
 // The whole game tree on the fake runtime, with a battle entered and its start animation over.
@@ -169,9 +171,10 @@ public:
     }
     // The lists the hard stage leaves empty, filled too.
     void loadTheRest() {
+        // Made as the spawn step makes them; they stand for good.
+        auto quiet = std::make_shared<QuietOrder>();
         auto plan = std::make_shared<stage::EnemyPlan>(enemy::EnemyClassKind::Bamboo, 1, 240, 200, 240, 200, false);
-        for (int i = 0; i < BattleScene::ENEMY_BLOCK_MAX_NUM; ++i)
-            put(scene->enemyBlockList, std::make_shared<enemy::EnemyBlock>(plan));
+        for (int i = 0; i < BattleScene::ENEMY_BLOCK_MAX_NUM; ++i) scene->createEnemyBamboo(plan)->setViewOrder(quiet);
         for (int i = 0; i < BattleScene::BOSS_MAX_NUM; ++i) put(scene->bossList, std::make_shared<enemy::Boss>());
         for (int i = 0; i < BattleScene::COMBO_EFFECT_MAX_NUM; ++i)
             scene->createComboEffectObject(

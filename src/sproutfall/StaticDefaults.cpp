@@ -13,6 +13,7 @@
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
+#include "sproutfall/scene/battle/enemy/EnemyBlock.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 #include "sproutfall/scene/battle/system/Combo.h"
 #include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
@@ -93,5 +94,8 @@ const double scene::battle::enemy::Enemy::BUMPER_Y = kPlayerY - kBumperH;
 const double scene::battle::enemy::Enemy::BUMPER_SLOPE = kBumperW / kBumperH;
 const double scene::battle::enemy::EnemyTomato::RANDOM_ANGLE_ROTATION = 20 * std::numbers::pi / 180;
 const double scene::battle::enemy::EnemyTomato::SLOW_DOWN = 0.2;
+
+// The bamboo block.
+const double scene::battle::enemy::EnemyBlock::SCALE_TO_R_RATE = 50;
 
 }  // namespace sproutfall
