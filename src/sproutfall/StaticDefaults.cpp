@@ -12,6 +12,8 @@
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
+#include "sproutfall/scene/battle/enemy/Boss.h"
+#include "sproutfall/scene/battle/enemy/BossRomanesca.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
 #include "sproutfall/scene/battle/enemy/EnemyBlock.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
@@ -95,7 +97,11 @@ const double scene::battle::enemy::Enemy::BUMPER_SLOPE = kBumperW / kBumperH;
 const double scene::battle::enemy::EnemyTomato::RANDOM_ANGLE_ROTATION = 20 * std::numbers::pi / 180;
 const double scene::battle::enemy::EnemyTomato::SLOW_DOWN = 0.2;
 
-// The bamboo block.
+// The bamboo block and the boss.
 const double scene::battle::enemy::EnemyBlock::SCALE_TO_R_RATE = 50;
+const double scene::battle::enemy::Boss::SCALE_TO_R_RATE = 50;
+const double scene::battle::enemy::Boss::FRICTION = 0.7;
+const double scene::battle::enemy::BossRomanesca::MAX_ACCESS_Y = 350;
+const double scene::battle::enemy::BossRomanesca::RANDOM_ANGLE_ROTATION = 90 * std::numbers::pi / 180;
 
 }  // namespace sproutfall
