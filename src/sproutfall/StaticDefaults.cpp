@@ -17,6 +17,7 @@
 #include "sproutfall/scene/battle/enemy/Enemy.h"
 #include "sproutfall/scene/battle/enemy/EnemyBlock.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
+#include "sproutfall/scene/battle/enemy/TutorialEnemy.h"
 #include "sproutfall/scene/battle/system/Combo.h"
 #include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
 #include "sproutfall/scene/battle/tower/Tower.h"
@@ -97,11 +98,12 @@ const double scene::battle::enemy::Enemy::BUMPER_SLOPE = kBumperW / kBumperH;
 const double scene::battle::enemy::EnemyTomato::RANDOM_ANGLE_ROTATION = 20 * std::numbers::pi / 180;
 const double scene::battle::enemy::EnemyTomato::SLOW_DOWN = 0.2;
 
-// The bamboo block and the boss.
+// The bamboo block, the boss and the tutorial scarecrow.
 const double scene::battle::enemy::EnemyBlock::SCALE_TO_R_RATE = 50;
 const double scene::battle::enemy::Boss::SCALE_TO_R_RATE = 50;
 const double scene::battle::enemy::Boss::FRICTION = 0.7;
 const double scene::battle::enemy::BossRomanesca::MAX_ACCESS_Y = 350;
 const double scene::battle::enemy::BossRomanesca::RANDOM_ANGLE_ROTATION = 90 * std::numbers::pi / 180;
+const double scene::battle::enemy::TutorialEnemy::SCALE_TO_R_RATE = 50;
 
 }  // namespace sproutfall
