@@ -32,6 +32,7 @@
 #include "sproutfall/scene/battle/effect/SighterEffect.h"
 #include "sproutfall/scene/battle/effect/TapEffect.h"
 #include "sproutfall/scene/battle/enemy/Boss.h"
+#include "sproutfall/scene/battle/enemy/BossRomanesca.h"
 #include "sproutfall/scene/battle/enemy/EnemyBlock.h"
 #include "sproutfall/scene/battle/enemy/EnemyBomb.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
@@ -64,11 +65,17 @@ using sproutfall::scene::stageSelect::SelectStage;
 
 // What the real enemy and bomb views do with the commands they are given: nothing. The recording
 // view's orders would write each one down.
-class QuietOrder : public enemy::EnemyViewOrder, public enemy::SubEnemyViewOrder {
+class QuietOrder : public enemy::EnemyViewOrder,
+                   public enemy::SubEnemyViewOrder,
+                   public enemy::EnemyBlockViewOrder,
+                   public enemy::BossViewOrder {
 public:
     void callEnemyState(enemy::EnemyStateKind::Index) override {}
     void callEnemyAnime(const std::string&) override {}
     void callSubEnemyAnime(const std::string&) override {}
+    void callEnemyBlockState(enemy::EnemyBlockStateKind::Index) override {}
+    void callEnemyBlockAnime(const std::string&) override {}
+    void callBossAnime(const std::string&) override {}
 };
 
 // The whole game tree on the fake runtime, with a battle entered and its start animation over.
@@ -171,10 +178,14 @@ public:
     }
     // The lists the hard stage leaves empty, filled too.
     void loadTheRest() {
+        // Made as the spawn step makes them. The bosses land and turn to formations that never
+        // end before the blocks come, which would otherwise retire at the bosses' first formation;
+        // then both stay for good.
+        auto quiet = std::make_shared<QuietOrder>();
+        for (int i = 0; i < BattleScene::BOSS_MAX_NUM; ++i) scene->createBossRomanesca()->setViewOrder(quiet);
+        for (int i = 0; i < 90; ++i) scene->update();
         auto plan = std::make_shared<stage::EnemyPlan>(enemy::EnemyClassKind::Bamboo, 1, 240, 200, 240, 200, false);
-        for (int i = 0; i < BattleScene::ENEMY_BLOCK_MAX_NUM; ++i)
-            put(scene->enemyBlockList, std::make_shared<enemy::EnemyBlock>(plan));
-        for (int i = 0; i < BattleScene::BOSS_MAX_NUM; ++i) put(scene->bossList, std::make_shared<enemy::Boss>());
+        for (int i = 0; i < BattleScene::ENEMY_BLOCK_MAX_NUM; ++i) scene->createEnemyBamboo(plan)->setViewOrder(quiet);
         for (int i = 0; i < BattleScene::COMBO_EFFECT_MAX_NUM; ++i)
             scene->createComboEffectObject(
                 std::make_shared<effect::ComboEffect>(effect::ComboEffectKind::Number, platform::geom::Point{}, "1"));

@@ -13,13 +13,17 @@
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
+#include "sproutfall/scene/battle/enemy/Boss.h"
+#include "sproutfall/scene/battle/enemy/BossRomanesca.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
 #include "sproutfall/scene/battle/enemy/EnemyBean.h"
+#include "sproutfall/scene/battle/enemy/EnemyBlock.h"
 #include "sproutfall/scene/battle/enemy/EnemyGuardHopper.h"
 #include "sproutfall/scene/battle/enemy/EnemyMiniBean.h"
 #include "sproutfall/scene/battle/enemy/EnemyOnion.h"
 #include "sproutfall/scene/battle/enemy/EnemyPumpkin.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
+#include "sproutfall/scene/battle/enemy/TutorialEnemy.h"
 #include "sproutfall/scene/battle/system/Combo.h"
 #include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
 #include "sproutfall/scene/battle/tower/Tower.h"
@@ -123,5 +127,12 @@ const double scene::battle::enemy::EnemyGuardHopper::JUMP_SPEED = -8;
 const double scene::battle::enemy::EnemyGuardHopper::JUMP_GRAVITY = 0.5;
 const double scene::battle::enemy::EnemyGuardHopper::NORMAL_GRAVITY = 1.5;
 const double scene::battle::enemy::EnemyGuardHopper::GRAVITY_BOUND = 4;
+// The bamboo block, the boss and the tutorial scarecrow.
+const double scene::battle::enemy::EnemyBlock::SCALE_TO_R_RATE = 50;
+const double scene::battle::enemy::Boss::SCALE_TO_R_RATE = 50;
+const double scene::battle::enemy::Boss::FRICTION = 0.7;
+const double scene::battle::enemy::BossRomanesca::MAX_ACCESS_Y = 350;
+const double scene::battle::enemy::BossRomanesca::RANDOM_ANGLE_ROTATION = 90 * std::numbers::pi / 180;
+const double scene::battle::enemy::TutorialEnemy::SCALE_TO_R_RATE = 50;
 
 }  // namespace sproutfall

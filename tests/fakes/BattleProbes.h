@@ -150,6 +150,10 @@ public:
 class ProbeBoss : public battle::enemy::Boss, public ProbeMark {
 public:
     ProbeBoss(RecordingBattleView* v, std::string n) : ProbeMark{v, std::move(n)} {}
+    void initializeStatus() override {}
+    std::shared_ptr<sproutfall::clipweave::LogicClip> createLogicClip() override {
+        return feedbackContainer->getLogicClipVo()->getLogicClip(sproutfall::Resolver::BossRomanesca);
+    }
     void update() override { mark("update"); }
     void formationStop() override { mark("formationStop"); }
     void checkThisRemove() override { mark("checkThisRemove"); }

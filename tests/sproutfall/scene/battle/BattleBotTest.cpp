@@ -229,7 +229,6 @@ TEST_F(BattleBotTest, EveryShippedPlanPlaysUnderTheBotWithRoomInTheSubEnemyList)
 }
 
 TEST_F(BattleBotTest, ClearsStage1NearItsTargetTime) {
-    GTEST_SKIP() << "needs the hit resolution: until it is in the battle scene, rifle shots hit nothing";
     useShippedPlans();
     const Run run = play(SelectStage::Stage1Scene, 3 * 62 * FPS);
     ASSERT_FALSE(stopped());
@@ -238,8 +237,8 @@ TEST_F(BattleBotTest, ClearsStage1NearItsTargetTime) {
 }
 
 TEST_F(BattleBotTest, ClearsEveryNormalAndExtraStageNearItsTargetTime) {
-    GTEST_SKIP() << "needs the hit resolution, the deaths and the village blast, the pumpkin, pepper, paprika, "
-                    "onion and its shot, bean and mini beans, eggplant, bamboo block and the Romanesca boss";
+    GTEST_SKIP() << "the plans are not balanced yet: the bot clears stages 1-8, 10-13, 15 and 20 but loses 9, 14, "
+                    "16-19 and the extra stages";
     useShippedPlans();
     sproutfall::mission::StageNormCount norm;
     for (SelectStage::Index stage : normalAndExtraStages()) {
@@ -254,8 +253,7 @@ TEST_F(BattleBotTest, ClearsEveryNormalAndExtraStageNearItsTargetTime) {
 }
 
 TEST_F(BattleBotTest, EndlessStagesRunThreeMinutesWithoutAnError) {
-    GTEST_SKIP() << "needs the hit resolution and the kinds of the endless waves (pumpkin, pepper, paprika, onion, "
-                    "bean, eggplant, bamboo block): until then the first tomato at the line ends the run";
+    GTEST_SKIP() << "the endless plans are not balanced yet: the bot loses both early";
     useShippedPlans();
     for (SelectStage::Index stage : {SelectStage::StageEndless, SelectStage::StageEndless2}) {
         SCOPED_TRACE(SelectStage::of(stage).name());

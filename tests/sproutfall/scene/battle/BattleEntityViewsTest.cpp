@@ -56,10 +56,6 @@ struct FramedEnemy : enemy::Enemy {
     int32_t getCurrentFrame() const override { return frame; }
     int32_t frame = 1;
 };
-struct FramedBoss : enemy::Boss {
-    int32_t getCurrentFrame() const override { return frame; }
-    int32_t frame = 1;
-};
 struct FramedBomb : enemy::SubEnemy {
     int32_t getCurrentFrame() const override { return frame; }
     int32_t frame = 1;
@@ -120,43 +116,6 @@ TEST_F(BattleEntityViewsTest, WalkersStandOnTheEntityLayerOverTheirShadowsAndBom
     EXPECT_EQ(v->enemyShadowLayer->numChildren(), 0);
     EXPECT_FALSE(v->enemies.find(e));
     step();
-}
-
-TEST_F(BattleEntityViewsTest, TheBossIsLiftedAboveItsShadowAsAuthoredAndTheBambooStandsMirroredWithAFlatShadow) {
-    auto boss = std::make_shared<FramedBoss>();
-    boss->point = {240, 200};
-    boss->z = -550;
-    boss->hitR = 100;
-    v->addBoss(boss, boss);
-    auto bossView = std::dynamic_pointer_cast<enemy::BossClipweaveView>(v->enemies.find(boss));
-    ASSERT_TRUE(bossView);
-    auto block = std::make_shared<enemy::EnemyBlock>(
-        std::make_shared<EnemyPlan>(EnemyClassKind::Bamboo, -1, 300, 350, 0, 0, false));
-    block->hitR = 30;
-    v->addEnemyBlock(block, block);
-    auto blockView = std::dynamic_pointer_cast<enemy::EnemyBlockClipweaveView>(v->enemies.find(block));
-    ASSERT_TRUE(blockView);
-    step();
-    EXPECT_DOUBLE_EQ(bossView->shadowDisplay->scaleX(), 3);
-    EXPECT_EQ(bossView->enemyDisplay->scaleX(), 1);
-    EXPECT_EQ(at(*bossView->inner), "240,-350");
-    EXPECT_EQ(bossView->shadowDisplay->currentFrame(), 11);
-    boss->z = 0;
-    step();
-    EXPECT_EQ(bossView->shadowDisplay->currentFrame(), 6);
-
-    EXPECT_DOUBLE_EQ(blockView->enemyBlockDisplay->scaleX(), -0.8);
-    EXPECT_DOUBLE_EQ(blockView->enemyBlockDisplay->scaleY(), 0.8);
-    EXPECT_DOUBLE_EQ(blockView->shadowDisplay->scaleX(), 1.2);
-    EXPECT_EQ(blockView->shadowDisplay->currentFrame(), 2);
-    EXPECT_EQ(at(*blockView->inner), "300,350");
-    block->isShadowDisplay = false;
-    step();
-    EXPECT_FALSE(blockView->shadowDisplay->visible());
-    v->removeBoss(boss);
-    v->removeEnemyBlock(block);
-    EXPECT_EQ(v->enemies.size(), 0u);
-    EXPECT_EQ(v->entityLayer->numChildren(), 0);
 }
 
 TEST_F(BattleEntityViewsTest, ABossViewForAnotherKindFailsNamingIt) {

@@ -216,8 +216,14 @@ TEST_F(BattleSceneHitTest, AnExplosionDamagesEverythingItTouchesInListOrderBombs
 }
 
 TEST_F(BattleSceneHitTest, ALineStopsAtTheNearestBambooBlockAndWhatStandsBehindItIsNotTested) {
-    // The block as it stands: every attack touches it and none breaks it.
-    put(scene->enemyBlockList, std::make_shared<enemy::EnemyBlock>(fakes::plan(enemy::EnemyClassKind::Bamboo)), 350);
+    // A standing block, which a line shakes but does not break.
+    auto standing = scene->createEnemyBamboo(fakes::plan(enemy::EnemyClassKind::Bamboo));
+    standing->point = {240, 350};
+    standing->z = 0;
+    standing->hitPoint = {0, 0};
+    standing->hitR = 10;
+    standing->hitSortY = 350;
+    standing->state = enemy::EnemyBlockStateKind::Normal;
     auto farBlock = probeBlockAt("farBlock", 200);
     auto tiedBlock = probeBlockAt("tiedBlock", 350);
     enemyAt("behind", 300);
@@ -228,7 +234,8 @@ TEST_F(BattleSceneHitTest, ALineStopsAtTheNearestBambooBlockAndWhatStandsBehindI
     bossAt("bossBehind", 349);
     auto area = laser(3, attack::AttackDisplayKind::Laser);
     EXPECT_THAT(hits(area), ElementsAre("farBlock.isHitValid", "tiedBlock.isHitValid", "level.isHitValid",
-                                        "front.isHitValid", "front.calcDamage", "level.calcDamage"));
+                                        "front.isHitValid", "front.calcDamage",
+                                        "callEnemyBlockAnime([object EnemyBlock], damage)", "level.calcDamage"));
     // The nearer block took the line's damage and spent one; the tie left the earlier block; the
     // blocks the line went on to touch still took where it struck them.
     EXPECT_EQ(area->penetrateCount, 0);

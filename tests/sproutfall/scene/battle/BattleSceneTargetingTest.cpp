@@ -11,7 +11,7 @@
 #include "sproutfall/save/SaveDataVersion3.h"
 #include "sproutfall/scene/battle/attack/Bullet.h"
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
-#include "sproutfall/scene/battle/enemy/Boss.h"
+#include "sproutfall/scene/battle/enemy/BossRomanesca.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 #include "sproutfall/scene/battle/tower/Tower.h"
@@ -93,7 +93,7 @@ TEST_F(BattleSceneTargetingTest, OnlyWalkingOrStaggeringEnemiesStrictlyInsideThe
     auto touching = enemyAt(*scene, {50, 380}, 20);
     for (auto state : {EnemyStateKind::Attain, EnemyStateKind::Shoot, EnemyStateKind::Remove})
         enemyAt(*scene, {50, 500}, 20, state);
-    auto boss = std::make_shared<enemy::Boss>();
+    auto boss = std::make_shared<enemy::BossRomanesca>(scene->selectStage);
     scene->gear.addChild(boss, LATTIX_POS);
     scene->bossList.set(boss);
     boss->point = {50, 500};

@@ -165,7 +165,8 @@ TEST_F(BattleSceneTest, OneFrameRunsItsStepsInOrder) {
     auto boss = put(*scene, scene->bossList, std::make_shared<fakes::ProbeBoss>(v, "boss"));
     boss->state = enemy::BossStateKind::Normal;
     boss->bossStamina = 0;
-    put(*scene, scene->enemyBlockList, std::make_shared<fakes::ProbeBlock>(v, "block"));
+    put(*scene, scene->enemyBlockList, std::make_shared<fakes::ProbeBlock>(v, "block"))->state =
+        enemy::EnemyBlockStateKind::Normal;
     scene->createEffectObject(std::make_shared<fakes::ProbeEffect>(v, "effect"));
     scene->createComboEffectObject(std::make_shared<fakes::ProbeEffect>(v, "caption"));
     scene->createTapEffectObject(std::make_shared<fakes::ProbeEffect>(v, "tap"));

@@ -1,22 +1,24 @@
 #pragma once
-// Draws a boss: its shadow on the ground (smaller and fainter the higher it is) and its body as
-// authored, lifted by its height, in a container of its own on the entity layer that also holds
-// the arrows stuck in it. It reads the boss every draw; the boss's commands change nothing here.
+// Draws a boss: its shadow on the ground, smaller and fainter the higher the boss is, and its
+// body as authored, lifted by its height, in a container of its own on the entity layer that also
+// holds the arrows stuck in it. It reads the boss every draw; the boss's commands change nothing
+// here.
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "lattix/core/ClassMeta.h"
 #include "lattix/core/GearHolderImpl.h"
 #include "platform/gpu/Sprite.h"
-#include "sproutfall/Resolver.h"
-#include "sproutfall/clipweave/display/Animation.h"
-#include "sproutfall/clipweave/display/Container.h"
 #include "sproutfall/scene/battle/enemy/BossViewOrder.h"
 #include "sproutfall/scene/battle/enemy/EnemyClassKind.h"
 #include "sproutfall/scene/battle/enemy/HitAreaObjectView.h"
 
 namespace sproutfall::clipweave::display {
+class Animation;
+class Container;
 class ExtendedGpuOperator;
-}
+}  // namespace sproutfall::clipweave::display
 
 namespace sproutfall::scene::battle::enemy {
 
@@ -26,12 +28,11 @@ class BossPeek;
 class BossClipweaveView : public lattix::core::GearHolderImpl, public BossViewOrder, public HitAreaObjectView {
     LATTIX_GEAR_META(BossClipweaveView)
 public:
-    static constexpr const char* ROMANESCA_KEY = Resolver::BossRomanesca;
-
+    // Takes the boss's look as it stands after its start; the pictures are built in run().
     BossClipweaveView(platform::gpu::SpritePtr shadowLayer_, platform::gpu::SpritePtr enemylayer_,
-                      std::shared_ptr<BossPeek> peek_, std::shared_ptr<Boss> boss_);
+                      std::shared_ptr<BossPeek> peek_, const std::shared_ptr<Boss>& boss_);
 
-    // Fails with "未設定 " and the kind's name for a boss other than the Romanesca.
+    // Fails with "未設定 " and the kind's name for a boss it has no picture of.
     void run();
     void draw() override;
     void callBossAnime(const std::string&) override {}
@@ -41,6 +42,7 @@ public:
     platform::gpu::SpritePtr shadowLayer;
     platform::gpu::SpritePtr enemylayer;
     std::shared_ptr<BossPeek> peek;
+    // The boss behind the peek, whose fields the view reads.
     std::shared_ptr<Boss> boss;
     EnemyClassKind::Index enemyKind;
     int32_t displayReverse;

@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 #include "sproutfall/Resolver.h"
+#include "sproutfall/clipweave/display/Animation.h"
+#include "sproutfall/clipweave/display/Container.h"
 #include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
 #include "sproutfall/scene/battle/enemy/EnemyBlock.h"
-#include "sproutfall/scene/battle/enemy/EnemyClipweaveView.h"
+#include "sproutfall/scene/battle/enemy/EnemyBlockPeek.h"
 
 namespace sproutfall::scene::battle::enemy {
 
@@ -16,34 +18,36 @@ using clipweave::display::ExtendedGpuOperator;
 EnemyBlockClipweaveView::EnemyBlockClipweaveView(platform::gpu::SpritePtr shadowLayer_,
                                                  platform::gpu::SpritePtr enemyBlocklayer_,
                                                  std::shared_ptr<EnemyBlockPeek> peek_,
-                                                 std::shared_ptr<EnemyBlock> block_)
+                                                 const std::shared_ptr<EnemyBlock>& block_)
     : shadowLayer(std::move(shadowLayer_)),
       enemyBlocklayer(std::move(enemyBlocklayer_)),
       peek(std::move(peek_)),
-      block(std::move(block_)),
-      enemyKind(block->kind),
-      displayReverse(block->displayReverse),
-      shadowScale(block->shadowScale),
-      enemyScale(block->enemyScale) {
+      block(block_),
+      enemyKind(block_->kind),
+      displayReverse(block_->displayReverse),
+      shadowScale(block_->shadowScale),
+      enemyScale(block_->enemyScale) {
     gear.disableAutoInitialize();
     gear.runHandlerList().add([this] { run(); }, LATTIX_POS);
-    // The object may hold this view as its view order: let go of it once this view is gone.
+    // The block holds this view as its order: let go of it once the view is gone.
     gear.releaseTask([this] {
         peek = nullptr;
         block = nullptr;
+        gpuOperator = nullptr;
     });
 }
 
 void EnemyBlockClipweaveView::run() {
     if (enemyKind != EnemyClassKind::Bamboo) throw std::runtime_error("未設定 " + EnemyClassKind::of(enemyKind).name());
     gpuOperator = gear.absorb<ExtendedGpuOperator>(LATTIX_POS);
-    gear.releaseTask([this] { gpuOperator = nullptr; });
     auto builder = gpuOperator;
-    const char* shadowKey = Resolver::Shadow;
-    shadowDisplay = builder->getObjectAs<Animation>(shadowKey);
+
+    // A pooled picture keeps its last user's transform: visibility and scales are set afresh.
+    shadowDisplay = builder->getObjectAs<Animation>(Resolver::Shadow);
     auto shadow = shadowDisplay;
-    gear.disposeTask([builder, shadowKey, shadow] { builder->releaseObject(shadowKey, shadow); }, LATTIX_POS);
+    gear.disposeTask([builder, shadow] { builder->releaseObject(Resolver::Shadow, shadow); }, LATTIX_POS);
     shadowDisplay->setVisible(true);
+    // Sized once, by the hit circle of the moment.
     shadowDisplay->setScale(block->hitR * shadowScale / 100);
     shadowLayer->addChild(shadowDisplay);
 
@@ -53,10 +57,12 @@ void EnemyBlockClipweaveView::run() {
     auto holder = inner;
     gear.disposeTask([holder] { holder->removeFromParent(true); }, LATTIX_POS);
 
-    enemyBlockDisplay = builder->getObjectAs<Container>(BAMBOO_KEY);
+    enemyBlockDisplay = builder->getObjectAs<Container>(Resolver::EnemyBamboo);
     auto body = enemyBlockDisplay;
-    gear.disposeTask([builder, body] { builder->releaseObject(BAMBOO_KEY, body); }, LATTIX_POS);
+    gear.disposeTask([builder, body] { builder->releaseObject(Resolver::EnemyBamboo, body); }, LATTIX_POS);
     enemyBlockDisplay->setVisible(true);
+    enemyBlockDisplay->setPosition(0, 0);
+    enemyBlockDisplay->setRotation(0);
     enemyBlockDisplay->setScaleX(enemyScale * displayReverse);
     enemyBlockDisplay->setScaleY(enemyScale);
     inner->addChild(enemyBlockDisplay);

@@ -8,6 +8,7 @@
 #include "sproutfall/mission/SelectStageUtil.h"
 #include "sproutfall/scene/battle/BattleSceneParent.h"
 #include "sproutfall/scene/battle/enemy/Boss.h"
+#include "sproutfall/scene/battle/enemy/BossRomanesca.h"
 #include "sproutfall/scene/battle/stage/SpawnPlanLibrary.h"
 #include "sproutfall/scene/battle/stage/SpawnPlanName.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
@@ -190,8 +191,8 @@ bool EnemyCreate::thisFormationFlag() {
 
 void EnemyCreate::getChangeFormation(const std::shared_ptr<enemy::Boss>& boss) {
     if (boss->kind != EnemyClassKind::Romanesca) return;
-    // Comes with the Romanesca boss: the formation it has picked (its bossFormation) goes to
-    // changeFormation.
+    if (const auto* romanesca = dynamic_cast<const enemy::BossRomanesca*>(boss.get()))
+        changeFormation(romanesca->bossFormation);
 }
 
 void EnemyCreate::bossRomanescaEnemyCreate(BossRomanescaSelectFormation::Index formation) {

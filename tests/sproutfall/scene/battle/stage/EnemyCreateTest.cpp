@@ -370,7 +370,9 @@ TEST_F(EnemyCreateTest, ABattleCreatesWhatItsPlanPlacesAndIsClearedOnceTheFieldI
     EXPECT_EQ(calls("addEnemy"), 1u);
     EXPECT_EQ(calls("addSubEnemy"), 1u);
     EXPECT_EQ(battle->screenEnemy, 1);
-    frames(24);
+    // The bamboo of frame 12 stands in frame 22 and asks for its cut-in, which holds the battle
+    // for a frame.
+    frames(25);
     EXPECT_EQ(battle->enemyCreate->enemyCreateFrame, 25);
     EXPECT_EQ(battle->enemyCreate->stageStateKind, StageStateKind::Normal);
     EXPECT_EQ(battle->gameOver->gameOverKind, system::GameOverKind::None);
