@@ -201,7 +201,8 @@ protected:
         };
         if (variant_ == "win" || variant_ == "winNorm") {
             rig.part("ribbon", panel(330, 54, Rgb::hex(0xFFF4D0), 1, gold));
-            label("time", "クリアタイム");
+            // On the light ribbon, in ink like the time beside it.
+            rig.part("time", text("クリアタイム", 20, ink, white, 0));
             rig.part("seconds", text("秒", 24, ink, white, 0));
             label("score", "SCORE");
             label("bonus", "BONUS");
@@ -211,7 +212,7 @@ protected:
             label("score", "SCORE");
             label("bonus", "BONUS");
             label("total", "TOTAL");
-            rig.part("hintBox", panel(410, 70, {0, 0, 0}, 0.4, Rgb::hex(0x806060)));
+            rig.part("hintBox", panel(410, 64, {0, 0, 0}, 0.4, Rgb::hex(0x806060)));
             rig.part("hint", text("ヒント", 16, Rgb::hex(0xFFD040), ink, 0));
             rig.part("village", text("村に爆弾が落ちた…", 24, white, ink, 0));
         } else if (variant_ == "endless") {
@@ -253,12 +254,14 @@ protected:
             if (f >= 12) rig.place("village", Affine::translate(240, 335));
             labels = {{"score", 150, 398, 26}, {"bonus", 150, 448, 32}, {"total", 150, 498, 36}};
             if (f >= 42) {
-                rig.place("hintBox", Affine::translate(240, 616));
-                rig.place("hint", Affine::translate(60, 592));
+                // The box holds the hint's two lines, which start at y 600; its word sits above it.
+                rig.place("hintBox", Affine::translate(240, 624));
+                rig.place("hint", Affine::translate(66, 578));
             }
         } else if (variant_ == "endless") {
+            // The kills stand left of the points on one row: each word above or beside its number.
             labels = {
-                {"kills", 100, 345, 22}, {"score", 160, 394, 28}, {"bonus", 150, 450, 32}, {"total", 150, 548, 38}};
+                {"kills", 125, 348, 22}, {"score", 235, 400, 28}, {"bonus", 150, 450, 32}, {"total", 150, 555, 38}};
         } else {
             if (f >= 12) rig.place("ready", Affine::translate(240, 400));
             if (f >= 18) rig.place("go", Affine::translate(240, 450));
