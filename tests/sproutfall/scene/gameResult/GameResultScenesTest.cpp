@@ -165,10 +165,18 @@ TEST_F(GameResultScenesTest, EveryResultAndStageKindHasItsShareTextAndTheTutoria
 }
 
 TEST_F(GameResultScenesTest, AClearShowsAtOnceThenSetsItsTextRecordsPaysAndSavesBeforeItsJingle) {
+    std::optional<int32_t> timeWhenSaved;
+    auto general = saves->onSave;
+    saves->onSave = [&](const save::SaveData& saved) {
+        timeWhenSaved = StageClearStatus::clearTime(statusOf(SelectStage::Stage6Scene));
+        general(saved);
+    };
     auto result = clear(SelectStage::Stage6Scene);
     EXPECT_THAT(view->trace(), ElementsAre("displayGameClear(41, 140, 8, true)"));
+    EXPECT_TRUE(saves->saved.empty()) << "the start does the rest";
     enter(result);
     EXPECT_THAT(*trace, ElementsAre("save: liter 1148, message set, played "));
+    EXPECT_EQ(timeWhenSaved, 41);
     EXPECT_EQ(played(), sound(SeKind::WinLogo));
     EXPECT_EQ(StageClearStatus::clearTime(statusOf(SelectStage::Stage6Scene)), 41);
 
