@@ -176,6 +176,7 @@ public:
     ProbeEffect(RecordingBattleView* v, std::string n) : ProbeMark{v, std::move(n)} {
         gear.runHandlerList().add([this] { mark("start"); }, LATTIX_POS);
     }
+    void run() override {}
     void update() override { mark("update"); }
     std::string toString() const override { return name; }
 };

@@ -39,6 +39,7 @@ protected:
     // every other effect.
     class HitPass : public battle::effect::EffectObject {
     public:
+        void run() override {}
         void update() override {
             auto now = std::move(queued);
             queued.clear();

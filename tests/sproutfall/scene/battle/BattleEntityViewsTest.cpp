@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
@@ -24,6 +25,7 @@
 #include "sproutfall/scene/battle/effect/EffectObjectClipweaveView.h"
 #include "sproutfall/scene/battle/effect/Player.h"
 #include "sproutfall/scene/battle/effect/PlayerClipweaveView.h"
+#include "sproutfall/scene/battle/effect/SighterEffect.h"
 #include "sproutfall/scene/battle/effect/SighterEffectClipweaveView.h"
 #include "sproutfall/scene/battle/effect/TapEffect.h"
 #include "sproutfall/scene/battle/effect/TapEffectClipweaveView.h"
@@ -274,6 +276,43 @@ TEST_F(BattleEntityViewsTest, TapsMarkersCutInsAndTheStartAnimationHaveTheirPlac
                         std::function<void()>([&] { v->removeCutinAnime(cutin); })})
         remove();
     EXPECT_EQ(v->tapEffects.size() + v->sighterEffects.size() + v->cutinAnimeViews.size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleEntityViewsTest, ABurstIsFourQuarterTurnsMirroredAlikeAndAMarkerIsSizedToItsObject) {
+    auto tap = std::make_shared<effect::TapEffect>(platform::geom::Point{120, 340});
+    tap->size = 100;
+    tap->displayReverse = -1;
+    v->addTapEffect(tap, tap);
+    const auto copies = v->tapEffects.find(tap)->effectDisplay;
+    ASSERT_EQ(copies.size(), 4u);
+    for (size_t i = 0; i < copies.size(); ++i) {
+        EXPECT_NEAR(
+            std::remainder(copies[i]->rotation() - static_cast<double>(i) * std::numbers::pi / 2, 2 * std::numbers::pi),
+            0, 1e-9)
+            << i;
+        EXPECT_EQ(copies[i]->scaleX(), 1);
+        EXPECT_EQ(copies[i]->scaleY(), -1) << "the one mirror of the burst";
+        EXPECT_EQ(copies[i]->x(), 120);
+        EXPECT_EQ(copies[i]->parent(), v->tapLayer.get());
+    }
+
+    auto marker = std::make_shared<effect::SighterEffect>();
+    marker->point = {200, 410};
+    marker->size = 50;
+    v->addSighterEffect(marker, marker);
+    step();
+    const auto shown = v->sighterEffects.find(marker)->effectDisplay;
+    EXPECT_EQ(shown->scaleX(), 0.5);
+    EXPECT_EQ(shown->scaleY(), 0.5);
+    EXPECT_EQ(shown->x(), 200);
+    EXPECT_EQ(shown->y(), 410);
+    v->removeTapEffect(tap);
+    v->removeSighterEffect(marker);
+    EXPECT_FALSE(copies[0]->parent()) << "handed back to the pool, detached";
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ public:
         point = point_;
     }
 
+    // Stand-ins until the captions are built: nothing starts and nothing steps.
+    void run() override {}
+    void update() override {}
+
     ComboEffectKind::Index kind;
     std::string text;
 };

@@ -17,8 +17,10 @@ namespace sproutfall::scene::battle::effect {
 class DirectionEffect : public EffectObject {
 public:
     DirectionEffect(DirectionEffectKind::Index kind, const platform::geom::Point& at, double angle_, bool held,
-                    const platform::geom::Point& offset)
-        : effectKind(kind), angle(angle_), holdHitPoint(held) {
+                    const platform::geom::Point& offset) {
+        effectKind = kind;
+        angle = angle_;
+        holdHitPoint = held;
         if (held) {
             differencePoint = at;
             point = offset;
@@ -31,10 +33,9 @@ public:
     // the battle view reads). Not owned: the target owns the list of its held effects.
     void getHitAreaObject(const std::shared_ptr<enemy::HitAreaObject>& holder) { holdHitAreaObject = holder; }
 
-    DirectionEffectKind::Index effectKind;
-    // Radians.
-    double angle;
-    bool holdHitPoint;
+    // Stand-ins until the kinds are built: nothing starts and nothing steps.
+    void run() override {}
+    void update() override {}
 };
 
 }  // namespace sproutfall::scene::battle::effect
