@@ -50,7 +50,7 @@ public:
     static std::string describe(const effect::EffectObject& effect) {
         const std::string at = RecordingBattleView::pointText(effect.point);
         if (auto* direction = dynamic_cast<const effect::DirectionEffect*>(&effect))
-            return effect::DirectionEffectKind::of(direction->effectKind).name() + " at " + at + " angle " +
+            return effect::DirectionEffectKind::of(*direction->effectKind).name() + " at " + at + " angle " +
                    realToText(direction->angle) + (direction->holdHitPoint ? " held" : "");
         if (auto* part = dynamic_cast<const effect::EffectPart*>(&effect))
             return "EffectPart at " + at + " angle " + realToText(part->angle);

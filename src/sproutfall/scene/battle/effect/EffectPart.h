@@ -10,6 +10,10 @@ class EffectPart : public EffectObject {
 public:
     EffectPart(const platform::geom::Point& at, double angle_) : angle(angle_) { point = at; }
 
+    // Inert until built: no clip, no draw, no motion.
+    void run() override {}
+    void update() override {}
+
     // Radians.
     double angle;
 };

@@ -11,6 +11,10 @@ class TutorialEffect : public EffectObject {
 public:
     TutorialEffect(const platform::geom::Point& at, TutorialEffectKind::Index kind) : tutorialKind(kind) { point = at; }
 
+    // Inert until built: no clip, no draw, no motion.
+    void run() override {}
+    void update() override {}
+
     TutorialEffectKind::Index tutorialKind;
 };
 

@@ -158,9 +158,15 @@ TEST_F(EnemyBombTest, ABombGoneFromTheListsLivesOnWithItsCarrierAndGoesWithIt) {
 
 // An arrow held on a target while the battle's effect list is full: the battle never makes it,
 // the target ends it at its death, and nothing of either is left behind.
+// An effect that stands still for good, to fill the battle's effect list.
+struct StillEffect : effect::EffectObject {
+    void run() override {}
+    void update() override {}
+};
+
 TEST_F(EnemyBombTest, AHeldEffectTheBattleHadNoRoomForEndsWithItsTargetAndLeavesNothing) {
     begin();
-    while (!scene->effectList.checkLengthOver()) scene->createEffectObject(std::make_shared<effect::EffectObject>());
+    while (!scene->effectList.checkLengthOver()) scene->createEffectObject(std::make_shared<StillEffect>());
     auto t = tomato({200, 300});
     landed();
     ASSERT_TRUE(frameStriking(t, arrowAt(t->getHitAreaPoint())));
