@@ -176,6 +176,17 @@ SdlRuntime::~SdlRuntime() {
 
 void SdlRuntime::openStorage() {
     std::error_code ec;
+    if (flags_.replay && flags_.saveDir) {
+        // A replay never touches the player's files: the folder it keeps its own in must be new.
+        storage_ = *flags_.saveDir;
+        if (std::filesystem::exists(storage_, ec) &&
+            (!std::filesystem::is_directory(storage_, ec) || !std::filesystem::is_empty(storage_, ec)))
+            throw StartupError("a replay keeps its files only in a new or empty folder, not in " + storage_.string(),
+                               2);
+        std::filesystem::create_directories(storage_, ec);
+        if (ec) throw StartupError("cannot use " + storage_.string() + " as the storage folder: " + ec.message(), 2);
+        return;
+    }
     if (flags_.replay) {
         // A replay never touches the player's files.
         if (!sandbox_.make("sproutfall-replay-")) throw StartupError("cannot make a storage folder for the replay", 2);
@@ -302,8 +313,8 @@ void SdlRuntime::wait() {
 void SdlRuntime::gap() {
     SDL_Event e;
     while (!quitting_ && SDL_PollEvent(&e)) guard_([&] { handle(e); });
-    if (script_) {
-        for (const ScriptEvent& s : script_->take(framesRun_)) {
+    auto play = [&](const std::vector<ScriptEvent>& events) {
+        for (const ScriptEvent& s : events) {
             if (quitting_) break;
             guard_([&] {
                 switch (s.kind) {
@@ -314,6 +325,12 @@ void SdlRuntime::gap() {
                 }
             });
         }
+    };
+    if (script_) play(script_->take(framesRun_));
+    if (inputFeed_ && !quitting_) {
+        std::vector<ScriptEvent> fed;
+        guard_([&] { fed = inputFeed_(framesRun_); });
+        play(fed);
     }
     timers_.runDue(guard_);
     for (NetworkPoller* p : std::vector<NetworkPoller*>(pollers_)) {

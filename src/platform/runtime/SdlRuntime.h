@@ -10,6 +10,7 @@
 // A headless run at 0 frames a second still counts frame periods towards --frames.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -44,6 +45,10 @@ public:
     int run(Application& app);
     // Replaces how web addresses are opened (tests record them).
     void setUrlOpener(std::unique_ptr<UrlOpener> opener) { urlOpener_ = std::move(opener); }
+    // A player driven from code (end-to-end tests): asked between every two frames, after the
+    // script, for the touches and keys that arrive then, which take the script's path.
+    using InputFeed = std::function<std::vector<ScriptEvent>(int64_t framesRun)>;
+    void setInputFeed(InputFeed feed) { inputFeed_ = std::move(feed); }
 
     EventDispatcher& application() override { return application_; }
     classic::ClassicStage& classicStage() override { return *classic_; }
@@ -101,6 +106,7 @@ private:
     EventDispatcher application_;
     std::unique_ptr<UrlOpener> urlOpener_;
     std::optional<ScriptedInput> script_;
+    InputFeed inputFeed_;
     std::vector<NetworkPoller*> pollers_;
     std::filesystem::path storage_;
     TemporaryFolder sandbox_;  // a replay's throw-away storage folder

@@ -98,6 +98,36 @@ TEST_F(RuntimeFixture, ScriptedEventsArriveBetweenTheFramesTheyNameThroughThePoi
                                              "2 touch ended 120", "4 back key"}));
 }
 
+TEST_F(RuntimeFixture, AnInputFeedIsAskedBetweenEveryTwoFramesAfterTheScriptAndTakesItsPath) {
+    flags.frames = 4;
+    flags.script = writeScript("1 down 100 100\n");
+    SdlRuntime rt(flags);
+    std::vector<int64_t> asked;
+    rt.setInputFeed([&](int64_t framesRun) {
+        asked.push_back(framesRun);
+        std::vector<runtime::ScriptEvent> events;
+        if (framesRun == 1) events.push_back({1, runtime::ScriptEvent::Kind::Up, 130, 100});
+        // What the feed raises is caught like any uncaught error, and the run goes on.
+        if (framesRun == 2) throw std::runtime_error("feed fault");
+        return events;
+    });
+    const int code = run(rt, [&](runtime::Runtime& r) {
+        r.rendra().start();
+        r.rendra().stage().addEventListener(gpu::TouchEvent::TOUCH, [&](runtime::Event& e) {
+            const auto& t = static_cast<gpu::TouchEvent&>(e).touches.at(0);
+            log.push_back(std::to_string(r.framesRun()) + " touch " + gpu::touchPhaseName(t.phase) + " " +
+                          std::to_string(int(t.globalX)));
+        });
+        r.application().addEventListener(runtime::UncaughtErrorEvent::UNCAUGHT_ERROR, [&](runtime::Event& e) {
+            log.push_back("uncaught");
+            e.preventDefault();
+        });
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(asked, (std::vector<int64_t>{0, 1, 2, 3}));
+    EXPECT_EQ(log, (std::vector<std::string>{"1 touch began 100", "1 touch ended 130", "uncaught"}));
+}
+
 TEST_F(RuntimeFixture, TheBackKeyQuitsWhenNothingCancelsIt) {
     flags.frames = 100;
     flags.script = writeScript("3 key back\n");
@@ -206,6 +236,24 @@ TEST_F(RuntimeFixture, AReplayGetsAThrowAwayStorageFolder) {
         EXPECT_NE(used.string().find("sproutfall-replay-"), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(used));
+}
+
+TEST_F(RuntimeFixture, AReplayKeepsItsFilesInANewOrEmptySaveFolderAndRefusesAnyOther) {
+    flags.replay = "log.txt";
+    flags.frames = 1;
+    {
+        SdlRuntime rt(flags);
+        EXPECT_EQ(rt.storageFolder(), dir / "save");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "save"));
+    std::ofstream(dir / "save" / "a.v1.sd") << "the player's";
+    try {
+        SdlRuntime rt(flags);
+        ADD_FAILURE() << "a replay used a folder holding files";
+    } catch (const runtime::StartupError& e) {
+        EXPECT_EQ(e.exitCode, 2);
+        EXPECT_NE(std::string(e.what()).find("new or empty folder"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(RuntimeFixture, TheScreenShowsTheClassicLayerOverTheGpuLayerButTheEnginesPictureDoesNot) {
