@@ -24,6 +24,7 @@
 #include "sproutfall/scene/battle/enemy/EnemyPumpkin.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 #include "sproutfall/scene/battle/enemy/TutorialEnemy.h"
+#include "sproutfall/scene/battle/stage/_TutorialProcess/FocusAttention.h"
 #include "sproutfall/scene/battle/system/Combo.h"
 #include "sproutfall/scene/battle/system/TimeCountClipweaveView.h"
 #include "sproutfall/scene/battle/tower/Tower.h"
@@ -134,5 +135,7 @@ const double scene::battle::enemy::Boss::FRICTION = 0.7;
 const double scene::battle::enemy::BossRomanesca::MAX_ACCESS_Y = 350;
 const double scene::battle::enemy::BossRomanesca::RANDOM_ANGLE_ROTATION = 90 * std::numbers::pi / 180;
 const double scene::battle::enemy::TutorialEnemy::SCALE_TO_R_RATE = 50;
+// The tutorial's first step ends once the aim is this narrow.
+const double scene::battle::stage::_TutorialProcess::FocusAttention::TUTORIAL_AIMING_ANGLE = 0.01;
 
 }  // namespace sproutfall

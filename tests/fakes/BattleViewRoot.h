@@ -1,6 +1,7 @@
 #pragma once
-// A view root for battle tests: it hands out a RecordingBattleView for the battle's view scene and,
-// like the real view root, brings the GPU side back on the frame after a restart.
+// A view root for battle tests: it hands out a RecordingBattleView for the battle's and the
+// tutorial battle's view scenes and, like the real view root, brings the GPU side back on the
+// frame after a restart.
 #include <memory>
 
 #include "fakes/FakeView.h"
@@ -17,8 +18,10 @@ public:
         FakeView::restart();
     }
     std::shared_ptr<sproutfall::context::ViewSceneOrder> changeScene(const lattix::util::EnumValue& kind) override {
-        if (kind.index() != sproutfall::context::ViewSceneKind::BattleScene) return FakeView::changeScene(kind);
-        trace.push_back("changeScene(BattleScene)");
+        using sproutfall::context::ViewSceneKind;
+        if (kind.index() != ViewSceneKind::BattleScene && kind.index() != ViewSceneKind::BattleTutorialScene)
+            return FakeView::changeScene(kind);
+        trace.push_back("changeScene(" + kind.name() + ")");
         battleView = std::make_shared<RecordingBattleView>();
         return battleView;
     }

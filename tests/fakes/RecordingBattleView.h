@@ -2,7 +2,7 @@
 // A battle view for logic tests: records every call of the battle's view contract in order, with
 // its arguments, including the calls made on the per-entity view orders it hands out, so that a
 // test can read what the logic asked of the picture as one list. Like the battle view, it also
-// carries the clear, defeat and endless results' overlays (recorded the same way). Registered things are named by
+// carries the clear, defeat, endless and tutorial-end overlays (recorded the same way). Registered things are named by
 // their text form ("[object EnemyTomato]"); tests may add their own marks with note().
 #include <memory>
 #include <string>
@@ -44,6 +44,7 @@
 #include "sproutfall/scene/gameResult/EndlessGameEndViewOrder.h"
 #include "sproutfall/scene/gameResult/GameClearViewOrder.h"
 #include "sproutfall/scene/gameResult/GameOverViewOrder.h"
+#include "sproutfall/scene/gameResult/TutorialEndViewOrder.h"
 
 namespace fakes {
 
@@ -52,7 +53,8 @@ namespace battle = sproutfall::scene::battle;
 class RecordingBattleView : public battle::BattleSceneViewOrder,
                             public sproutfall::scene::gameResult::EndlessGameEndViewOrder,
                             public sproutfall::scene::gameResult::GameOverViewOrder,
-                            public sproutfall::scene::gameResult::GameClearViewOrder {
+                            public sproutfall::scene::gameResult::GameClearViewOrder,
+                            public sproutfall::scene::gameResult::TutorialEndViewOrder {
 public:
     struct Call {
         std::string name;
@@ -145,6 +147,9 @@ public:
         calls.push_back({"displayGameClear",
                          numbers({playCount, stageScore, bonusScore}) + (norm ? ", true" : ", false"), nullptr});
     }
+    void updateTutorialEnd() override { record("updateTutorialEnd"); }
+    void removeTutorialEnd() override { record("removeTutorialEnd"); }
+    void displayTutorialEnd() override { record("displayTutorialEnd"); }
     static std::string numbers(std::initializer_list<int32_t> values) {
         std::string out;
         for (int32_t v : values) out += (out.empty() ? "" : ", ") + std::to_string(v);

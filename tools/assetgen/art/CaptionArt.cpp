@@ -115,17 +115,17 @@ protected:
             cairo_set_dash(cr, dash, 2, 0);
             Brush::line(cr, -290, 0, 290, 0, 6, Rgb::hex(0xFF3020));
             cairo_set_dash(cr, nullptr, 0, 0);
-            Brush::text(cr, "ここを越えられたら負け！", 0, -22, 20, {1, 1, 1}, Rgb::hex(0xA01010), 4);
+            Brush::text(cr, "敵人越過這條線就輸了！", 0, -22, 20, {1, 1, 1}, Rgb::hex(0xA01010), 4);
             rig.part("line", line);
         }
-        rig.part("pageA", page("ねらいを定めよう", "自分の下を押したままにすると", "照準がだんだん細くなる"));
-        rig.part("pageB", page("指を離して撃とう", "照準が細いほど", "ねらった方向へまっすぐ飛ぶ"));
-        rig.part("pageC", page("爆弾をねらえ！", "敵が持つ爆弾を撃つと", "一発で倒せる"));
-        rig.part("pageD", page("まとめて倒そう", "爆発はまわりの敵も", "巻きこんで連鎖する"));
-        rig.part("pageE", page("村を守れ！", "赤い線まで来た敵は", "村に爆弾を投げてくる"));
+        rig.part("pageA", page("瞄準目標", "在射擊鈕附近按住不放，", "等瞄準範圍慢慢收窄"));
+        rig.part("pageB", page("放開手指射擊", "範圍收到最窄時放開，", "子彈就會筆直飛向前方"));
+        rig.part("pageC", page("射擊炸彈！", "瞄準稻草人身上的炸彈，", "一槍就能把它打倒"));
+        rig.part("pageD", page("打倒兩個稻草人", "這次有兩個稻草人，", "把它們全部打倒吧！"));
+        rig.part("pageE", page("守住防線！", "敵人越過紅色防線，", "村子就會被炸彈攻擊"));
         for (const char* d : {"3", "2", "1"})
             rig.part(std::string("count") + d, word(d, 44, {1, 1, 1}, Rgb::hex(0x2050C0), 7));
-        rig.part("countGo", word("撃て！", 36, Rgb::hex(0xFFE040), Rgb::hex(0xC02010), 7));
+        rig.part("countGo", word("射擊！", 36, Rgb::hex(0xFFE040), Rgb::hex(0xC02010), 7));
     }
     void pose(const ManifestEntry&, const ManifestSection* s, int i, int n, int, Rig& rig) override {
         double ph = 2 * kPi * i / n;

@@ -10,11 +10,13 @@
 #include "lattix/reproduce/RecordLog.h"
 #include "lattix/reproduce/ReproduceRecord.h"
 #include "lattix/reproduce/ReproduceReplay.h"
+#include "lattix/util/TypeName.h"
 #include "sproutfall/context/GlobalStatus.h"
 #include "sproutfall/context/reproduce/RecordLogTypes.h"
 #include "sproutfall/scene/StartRoadFixture.h"
 #include "sproutfall/scene/battle/BattleScene.h"
 #include "sproutfall/scene/battle/BattleSceneInput.h"
+#include "sproutfall/scene/battle/BattleTutorialScene.h"
 #include "sproutfall/scene/battleReady/BattleReady.h"
 #include "sproutfall/scene/battleReady/BattleReadyClipweaveView.h"
 #include "sproutfall/scene/battleReady/BattleReadyInput.h"
@@ -172,18 +174,15 @@ TEST_F(BattleReadyLogicTest, ProgressChangesNothingAndAnInputOfAnotherScreenIsAR
                  std::exception);
 }
 
-TEST(BattleReadyMakersTest, TheNormalBattleIsMadeForItsStageAndTheTutorialFailsNamingItsSceneUntilRegistered) {
+TEST(BattleReadyMakersTest, TheNormalBattleIsMadeForItsStageAndTheTutorialByItsRegisteredName) {
     BattleReady::restoreDefaultScenes();
     auto battle = std::dynamic_pointer_cast<scene::battle::BattleScene>(
         BattleReady::battleScene(SelectStage::of(SelectStage::StageEndless2)));
     ASSERT_TRUE(battle);
     EXPECT_EQ(battle->selectStage.index(), SelectStage::StageEndless2);
-    try {
-        BattleReady::tutorialScene();
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr(BattleReady::TUTORIAL_SCENE));
-    }
+    auto tutorial = BattleReady::tutorialScene();
+    ASSERT_TRUE(std::dynamic_pointer_cast<scene::battle::BattleTutorialScene>(tutorial));
+    EXPECT_EQ(lattix::util::typeName<scene::battle::BattleTutorialScene>(), BattleReady::TUTORIAL_SCENE);
 }
 
 }  // namespace
