@@ -35,9 +35,7 @@ void Sproutfall::setStaticDefaults() {
 std::vector<std::string> Sproutfall::developmentStageNames() {
     using scene::stageSelect::SelectStage;
     std::vector<std::string> names;
-    // The tutorial has a battle scene of its own, which is not built yet.
-    for (int i = SelectStage::Stage1Scene; i < SelectStage::COUNT; ++i)
-        names.push_back(SelectStage::of(SelectStage::Index(i)).name());
+    for (int i = 0; i < SelectStage::COUNT; ++i) names.push_back(SelectStage::of(SelectStage::Index(i)).name());
     return names;
 }
 

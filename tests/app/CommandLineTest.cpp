@@ -32,13 +32,11 @@ TEST(CommandLineTest, VersionHelpAndBadFlags) {
     GameRun help = runGame("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* flag : {"--headless", "--frames", "--screenshot", "--save-dir", "--seed", "--script", "--record",
-                             "--replay", "--stage NAME", "Stage1Scene", "StageEndless2"})
+                             "--replay", "--stage NAME", "StageTutorial", "Stage1Scene", "StageEndless2"})
         EXPECT_THAT(help.output, ::testing::HasSubstr(flag));
-    // The tutorial's battle is not built yet, so --stage does not offer it.
-    EXPECT_THAT(help.output, ::testing::Not(::testing::HasSubstr("StageTutorial")));
 
     for (const char* bad : {"--bogus", "--frames", "--frames x", "--seed -1", "--record", "--stage Stage21Scene",
-                            "--stage StageTutorial"}) {
+                            "--stage stagetutorial"}) {
         GameRun r = runGame(bad);
         EXPECT_EQ(r.status, 2) << bad;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << bad << ": " << r.output;

@@ -169,6 +169,65 @@ void story(const std::string& dir) {
     writeText(dir + "/story.xml", xml);
 }
 
+// The tutorial's field, 620 by 990, drawn in game-layer units from (-70, -92): the practice
+// meadow, the wooden fence along the defence line at y 550 and the village ground below it.
+Picture tutorialField() {
+    Picture p(620, 990, 70, 92);
+    Draw cr(p);
+    Brush::verticalGradient(cr, -70, -92, 620, 650, Rgb{0.36, 0.6, 0.28}, Rgb{0.47, 0.72, 0.32});
+    for (int i = 0; i < 13; ++i) {
+        cairo_rectangle(cr, -70, -92 + i * 50, 620, 25);
+        cairo_set_source_rgba(cr, 1, 1, 0.8, 0.035);
+        cairo_fill(cr);
+    }
+    std::mt19937 rnd(17);
+    std::uniform_real_distribution<double> ux(-70, 550), uy(-92, 540), u(0, 1);
+    // The trodden ground where the scarecrows are set up.
+    for (auto [x, y] : {std::pair{150.0, 400.0}, {400.0, 380.0}, {80.0, 560.0}}) {
+        Brush::ellipsePath(cr, x, y + 30, 58, 20);
+        cairo_set_source_rgba(cr, 0.55, 0.42, 0.26, 0.35);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 380; ++i) {
+        double x = ux(rnd), y = uy(rnd), s = 4 + 5 * u(rnd);
+        Rgb c{0.22, 0.45 + 0.15 * u(rnd), 0.18};
+        for (int k = -1; k <= 1; ++k) Brush::line(cr, x, y, x + k * s * 0.5, y - s, 1.4, c);
+    }
+    for (int i = 0; i < 40; ++i) {
+        double x = ux(rnd), y = uy(rnd);
+        Rgb c = (i % 3 == 0) ? Rgb{1, 1, 1} : (i % 3 == 1) ? Rgb{1, 0.85, 0.2} : Rgb{0.95, 0.5, 0.7};
+        for (int k = 0; k < 5; ++k)
+            Brush::disc(cr, x + std::cos(k * 1.256) * 2.2, y + std::sin(k * 1.256) * 2.2, 1.6, c);
+        Brush::disc(cr, x, y, 1.2, {1, 0.8, 0.1});
+    }
+    // The village ground behind the fence, and its huts at the bottom.
+    Brush::verticalGradient(cr, -70, 556, 620, 342, Rgb{0.62, 0.5, 0.32}, Rgb{0.5, 0.4, 0.26});
+    for (int i = 0; i < 160; ++i)
+        Brush::disc(cr, -70 + 620 * u(rnd), 566 + 330 * u(rnd), 1 + 1.5 * u(rnd), {0.42, 0.33, 0.2}, 0.6);
+    for (double x : {-20.0, 90.0, 390.0, 500.0}) {
+        cairo_move_to(cr, x - 50, 898);
+        cairo_line_to(cr, x, 820);
+        cairo_line_to(cr, x + 50, 898);
+        cairo_close_path(cr);
+        Brush::blob(cr, {0.72, 0.28, 0.18}, 2);
+    }
+    // The wooden fence on the defence line: posts and two rails.
+    for (double y : {538.0, 552.0}) {
+        Brush::roundRectPath(cr, -70, y, 620, 6, 3);
+        Brush::blob(cr, {0.58, 0.4, 0.22}, 1.5);
+    }
+    for (int i = 0; i < 16; ++i) {
+        double x = -60 + i * 40;
+        Brush::roundRectPath(cr, x - 5, 526, 10, 36, 3);
+        Brush::blob(cr, {0.5, 0.33, 0.18}, 1.5);
+    }
+    // The practice ground's sign.
+    Brush::roundRectPath(cr, 14, -8, 120, 44, 6);
+    Brush::blob(cr, {0.66, 0.47, 0.26}, 2);
+    Brush::text(cr, "訓練場", 74, 14, 24, {1, 1, 0.9}, Rgb::hex(0x4A2A10), 4);
+    return p;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> StandInPictures::write(const std::string& dir) {
@@ -177,11 +236,10 @@ std::vector<std::pair<std::string, std::string>> StandInPictures::write(const st
     logo().writePng(dir + "/logo.png");
     credits().writePng(dir + "/credits.png");
     story(dir);
-    return {{"picture.LoadingImage", dir + "/loading.png"},
-            {"picture.SplashLogoImage", dir + "/logo.png"},
-            {"picture.CreditsImage", dir + "/credits.png"},
-            {"picture.StoryI", dir + "/story.png"},
-            {"picture.StoryX", dir + "/story.xml"}};
+    tutorialField().writePng(dir + "/tutorialField.png");
+    return {{"picture.LoadingImage", dir + "/loading.png"}, {"picture.SplashLogoImage", dir + "/logo.png"},
+            {"picture.CreditsImage", dir + "/credits.png"}, {"picture.StoryI", dir + "/story.png"},
+            {"picture.StoryX", dir + "/story.xml"},         {"picture.StageTutorialField", dir + "/tutorialField.png"}};
 }
 
 }  // namespace assetgen

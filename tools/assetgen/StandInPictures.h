@@ -1,6 +1,6 @@
 #pragma once
-// The stand-in pictures outside the asset sets: the loading cover, the logo, the credits and the
-// story's atlas with its description.
+// The stand-in pictures outside the asset sets: the loading cover, the logo, the credits, the
+// story's atlas with its description and the tutorial's field.
 #include <string>
 #include <utility>
 #include <vector>

@@ -76,9 +76,10 @@ protected:
 // count-down while the player holds the aim.
 class TutorialPainter : public Painter {
     static Picture page(const std::string& title, const std::string& line1, const std::string& line2) {
-        Picture p(452, 160, 226, 80);
+        // 364 across, so that the page at (240, 150) stays clear of the pause button at (424, 92).
+        Picture p(372, 160, 186, 80);
         Draw cr(p);
-        Brush::roundRectPath(cr, -220, -74, 440, 148, 18);
+        Brush::roundRectPath(cr, -182, -74, 364, 148, 18);
         cairo_set_source_rgba(cr, 0.05, 0.08, 0.15, 0.82);
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 4);

@@ -55,10 +55,10 @@ StageSelectScene::SceneMaker byName(std::string qualifiedName) {
 }
 
 // Until the battle loading scene sets battleReadyScene from its registration, a battle is
-// entered at once; the tutorial's battle scene is not built yet.
+// entered at once; the tutorial's battle scene by its registered name.
 std::shared_ptr<context::LogicScene> noBattleReadyScene(const EnumValue& stage) {
     if (SelectStage::indexOf(stage) == SelectStage::StageTutorial)
-        throw std::runtime_error("シーンがありません: the tutorial battle for " + stage.name() + " is not built yet");
+        return SceneRegistry::instance().makeScene("sproutfall.scene.battle.BattleTutorialScene");
     return std::make_shared<battle::BattleScene>(stage);
 }
 
