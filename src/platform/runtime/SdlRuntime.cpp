@@ -3,10 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <thread>
 
 #include "Version.h"
 #include "platform/runtime/KeyboardEvent.h"
@@ -333,8 +335,21 @@ void SdlRuntime::gap() {
         play(fed);
     }
     timers_.runDue(guard_);
-    for (NetworkPoller* p : std::vector<NetworkPoller*>(pollers_)) {
-        if (std::find(pollers_.begin(), pollers_.end(), p) != pollers_.end()) guard_([&] { p->pollCompletions(); });
+    auto poll = [&] {
+        for (NetworkPoller* p : std::vector<NetworkPoller*>(pollers_)) {
+            if (std::find(pollers_.begin(), pollers_.end(), p) != pollers_.end()) guard_([&] { p->pollCompletions(); });
+        }
+    };
+    poll();
+    // A headless run's frames take no time, so a transfer in flight is given some between two
+    // of them, as a frame of a shown run would give it: a quick answer arrives on the frame a
+    // player would see it.
+    if (steppedClock_) {
+        const auto until = std::chrono::steady_clock::now() + HEADLESS_TRANSFER_WAIT;
+        while (!pollers_.empty() && !quitting_ && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            poll();
+        }
     }
     rendra_->dispatchPendingEvents(guard_);
     const int64_t now = clock_->nowMicros();
@@ -438,7 +453,8 @@ void SdlRuntime::drawScreen(gpu::Painter& painter, const geom::Matrix& screenToT
 
 void SdlRuntime::frame() {
     guard_([&] { classic_->enterFrame(guard_); });
-    if (quitting_) {
+    // Nobody sees a headless run's frames: its picture is drawn only when one is taken.
+    if (quitting_ || flags_.headless) {
         ++framesRun_;
         return;
     }

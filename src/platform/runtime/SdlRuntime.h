@@ -10,6 +10,7 @@
 // A headless run at 0 frames a second still counts frame periods towards --frames.
 #include <SDL.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,8 @@ class SdlRuntime : public Runtime {
 public:
     static constexpr int SCREEN_WIDTH = 480;
     static constexpr int SCREEN_HEIGHT = 800;
+    // The longest a headless run waits between two frames for transfers in flight.
+    static constexpr std::chrono::milliseconds HEADLESS_TRANSFER_WAIT{40};
 
     // Opens SDL, the window, the renderer and the sound. Throws StartupError (exit code 2) when
     // there is no display, the script is bad, a file to write at exit (--screenshot, --record)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "fakes/RecordingUrlOpener.h"
 #include "platform/PixelProbe.h"
@@ -205,20 +206,31 @@ TEST_F(RuntimeFixture, DeactivationAtZeroFramesASecondStopsFramesButNotTimers) {
 
 TEST_F(RuntimeFixture, NetworkPollersAreAskedBetweenFramesAndWebAddressesGoToTheOpener) {
     flags.frames = 3;
+    // A transfer that never ends, and one done on its third poll.
     struct Poller : runtime::NetworkPoller {
         std::vector<int64_t> at;
         runtime::Runtime* rt = nullptr;
-        void pollCompletions() override { at.push_back(rt->framesRun()); }
-    } poller;
+        size_t doneAfter = 0;
+        void pollCompletions() override {
+            at.push_back(rt->framesRun());
+            if (at.size() == doneAfter) rt->removeNetworkPoller(*this);
+        }
+    } endless, quick;
+    quick.doneAfter = 3;
     std::vector<std::string> opened;
     SdlRuntime rt(flags);
     rt.setUrlOpener(std::make_unique<fakes::RecordingUrlOpener>(opened));
     run(rt, [&](runtime::Runtime& r) {
-        poller.rt = &r;
-        r.addNetworkPoller(poller);
+        endless.rt = quick.rt = &r;
+        r.addNetworkPoller(endless);
+        r.addNetworkPoller(quick);
         r.openUrl("https://example.invalid/sproutfall/kiyaku");
     });
-    EXPECT_EQ(poller.at, (std::vector<int64_t>{0, 1, 2}));
+    // Asked between every two frames; a headless run's frames take no time, so it also waits a
+    // little between them, asking again, for transfers under way.
+    EXPECT_EQ(std::set<int64_t>(endless.at.begin(), endless.at.end()), (std::set<int64_t>{0, 1, 2}));
+    EXPECT_GT(endless.at.size(), 3u);
+    EXPECT_EQ(quick.at, (std::vector<int64_t>{0, 0, 0}));
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.invalid/sproutfall/kiyaku"});
     EXPECT_TRUE(std::filesystem::is_directory(dir / "save"));
     EXPECT_EQ(rt.storageFolder(), dir / "save");
