@@ -15,9 +15,12 @@
 #include "platform/geom/Point.h"
 #include "sproutfall/scene/battle/BattleScene.h"
 #include "sproutfall/scene/battle/BattleSceneInput.h"
+#include "sproutfall/scene/battle/BattleTutorialScene.h"
 #include "sproutfall/scene/battle/attack/LineOfFire.h"
 #include "sproutfall/scene/battle/enemy/EnemyBomb.h"
 #include "sproutfall/scene/battle/enemy/SubEnemy.h"
+#include "sproutfall/scene/battle/enemy/TutorialEnemy.h"
+#include "sproutfall/scene/battle/stage/TutorialProcess.h"
 #include "sproutfall/scene/battle/system/GameOverClass.h"
 #include "sproutfall/util/BattleConstant.h"
 
@@ -28,6 +31,7 @@ public:
     using Point = platform::geom::Point;
     using Raise = std::function<void(const lattix::util::EnumValue&)>;
     using BattleScene = sproutfall::scene::battle::BattleScene;
+    using BattleTutorialScene = sproutfall::scene::battle::BattleTutorialScene;
     using BattleSceneInput = sproutfall::scene::battle::BattleSceneInput;
     using BattleConstant = sproutfall::util::BattleConstant;
 
@@ -43,31 +47,18 @@ public:
     // One frame of play: to be called from the view's input update.
     void play(BattleScene& scene) {
         if (!scene.isPlaying || scene.gameOver->isGameEnd()) return;
-        const std::optional<Target> target = lowestTarget(scene);
-        if (!touching) {
-            // A frame after each release the finger is down again, so the next cone is coming.
-            press(target ? pullFor(target->point)
-                         : Point{BattleConstant::PLAYER_POINT.x, BattleConstant::PLAYER_POINT.y + PULL});
-            return;
-        }
-        if (!target) return;
-        const Point pull = pullFor(target->point);
-        if (pull.x != finger.x || pull.y != finger.y) {
-            finger = pull;
-            raise(BattleSceneInput::mouseDrag(finger));
-        }
-        const auto& aim = *scene.lineOfFire;
-        if (!aim.visibleState || !aim.playerBulletReloadState) return;
-        const double dx = target->point.x - BattleConstant::PLAYER_POINT.x;
-        const double dy = target->point.y - BattleConstant::PLAYER_POINT.y;
-        const double distance = std::hypot(dx, dy);
-        const double halfWidth = std::asin(std::min(1.0, target->r / std::max(distance, target->r)));
-        const double error = std::fabs(aim.angle - std::atan2(dy, dx));
-        if (error + aim.aimingAngle <= MARGIN * halfWidth) {
-            raise(BattleSceneInput::of(BattleSceneInput::MouseUp));
-            touching = false;
-            ++shots;
-        }
+        step(*scene.lineOfFire, lowestTarget(scene), false);
+    }
+
+    // The tutorial's frame: its scarecrows are the targets. Its first steps have none and ask for
+    // a hold until the cone has closed, then a release: the bot holds, and lets go once the
+    // tutorial waits for the release. Presses before the first step are ignored, so it waits.
+    void play(BattleTutorialScene& scene) {
+        using Kind = sproutfall::scene::battle::stage::TutorialProcessKind;
+        if (!scene.isPlaying || scene.gameOver->isGameEnd()) return;
+        const auto kind = scene.tutorialProcess->kind;
+        if (kind == Kind::No) return;
+        step(*scene.lineOfFire, lowestScarecrow(scene), kind == Kind::ShotRifle);
     }
 
     // The field after a frame: the walking enemies and the bombs and shots standing at once.
@@ -85,6 +76,40 @@ private:
         Point point;
         double r;
     };
+
+    // Presses when the finger is up, turns the aim onto the target and lets go once the cone and
+    // the aim's error fit inside it; with no target, lets go only when told to.
+    void step(const sproutfall::scene::battle::attack::LineOfFire& aim, const std::optional<Target>& target,
+              bool letGoWithoutTarget) {
+        if (!touching) {
+            // A frame after each release the finger is down again, so the next cone is coming.
+            press(target ? pullFor(target->point)
+                         : Point{BattleConstant::PLAYER_POINT.x, BattleConstant::PLAYER_POINT.y + PULL});
+            return;
+        }
+        if (!target) {
+            if (letGoWithoutTarget) release();
+            return;
+        }
+        const Point pull = pullFor(target->point);
+        if (pull.x != finger.x || pull.y != finger.y) {
+            finger = pull;
+            raise(BattleSceneInput::mouseDrag(finger));
+        }
+        if (!aim.visibleState || !aim.playerBulletReloadState) return;
+        const double dx = target->point.x - BattleConstant::PLAYER_POINT.x;
+        const double dy = target->point.y - BattleConstant::PLAYER_POINT.y;
+        const double distance = std::hypot(dx, dy);
+        const double halfWidth = std::asin(std::min(1.0, target->r / std::max(distance, target->r)));
+        const double error = std::fabs(aim.angle - std::atan2(dy, dx));
+        if (error + aim.aimingAngle <= MARGIN * halfWidth) release();
+    }
+
+    void release() {
+        raise(BattleSceneInput::of(BattleSceneInput::MouseUp));
+        touching = false;
+        ++shots;
+    }
 
     void press(const Point& at) {
         finger = at;
@@ -114,6 +139,19 @@ private:
             if (at.y > BattleConstant::PLAYER_POINT.y - sub->hitR || sub->hitR <= 0) return;
             if (!best || at.y > best->point.y) best = Target{at, sub->hitR};
         });
+        return best;
+    }
+
+    // The lowest scarecrow that stands (one still landing or falling cannot be hit).
+    static std::optional<Target> lowestScarecrow(BattleTutorialScene& scene) {
+        std::optional<Target> best;
+        scene.tutorialEnemyList.loop(
+            [&best](const std::shared_ptr<sproutfall::scene::battle::enemy::TutorialEnemy>& e) {
+                if (!e->checkValidStatus() || e->hitR <= 0) return;
+                const Point at = e->getHitAreaPoint();
+                if (at.y > BattleConstant::PLAYER_POINT.y - e->hitR) return;
+                if (!best || at.y > best->point.y) best = Target{at, e->hitR};
+            });
         return best;
     }
 
