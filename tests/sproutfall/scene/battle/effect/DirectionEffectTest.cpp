@@ -1,6 +1,7 @@
 // Direction effects in a running battle: what each kind plays, how large, for how long, on which
 // layer of the view and with which draws of the shared generator; where the muzzle flash and the
-// shot's line stand; the finale's flash; and the kind that never starts as one.
+// shot's line stand; the finale's flash; the kind that never starts as one; and the marks held on
+// a target, which end with their lives.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <string>
 
 #include "fakes/BattleFixture.h"
+#include "fakes/EnemyBattleFixture.h"
 #include "platform/random/MersenneTwister.h"
+#include "sproutfall/operation/OperationLogic.h"
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/effect/DirectionEffect.h"
 #include "sproutfall/util/BattleConstant.h"
@@ -184,6 +187,35 @@ TEST_F(DirectionEffectTest, ADebrisKindNeverStartsAsADirectionEffect) {
         ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "ここに来るはずのないenum BgPart");
+    }
+}
+
+class HeldMarksTest : public fakes::EnemyBattleFixture {};
+
+TEST_F(HeldMarksTest, MarksLeftOnOneTargetEndWithTheirLivesSoItsListNeverFillsUp) {
+    struct Case {
+        DirectionEffectKind::Index kind;
+        int life;
+        int every;  // frames between two marks
+        int marks;
+    };
+    // Many more marks than the target can hold at once, but never more alive at once.
+    for (const Case& c :
+         {Case{DirectionEffectKind::RifleGraze, 17, 1, 150}, Case{DirectionEffectKind::Bow, 100, 3, 80}}) {
+        SCOPED_TRACE(DirectionEffectKind::of(c.kind).name());
+        begin();
+        auto t = tomato({200, 60});
+        landed();
+        int32_t peak = 0;
+        for (int n = 0; n < c.marks; ++n) {
+            hitPass->queued.push_back([&t, &c] { t->callDirectionEffect(c.kind, true); });
+            frames(c.every);
+            peak = std::max(peak, t->effectObjectList.count);
+        }
+        ASSERT_FALSE(top->operationLogic->isErrorStop);
+        EXPECT_EQ(t->state, enemy::EnemyStateKind::Normal) << "still on its way, its marks still its own";
+        EXPECT_GE(peak, c.life / c.every);
+        EXPECT_LE(peak, c.life / c.every + 2);
     }
 }
 
