@@ -51,7 +51,9 @@ protected:
     }
     void pose(const ManifestEntry&, const ManifestSection* s, int i, int n, int, Rig& rig) override {
         int fade = 0;
-        Affine m = captionMotion(i, n, fade);
+        // A third argument lowers the word below its origin.
+        const double drop = s->args.size() > 2 ? std::stod(s->args[2]) : 0;
+        Affine m = Affine::translate(0, drop) * captionMotion(i, n, fade);
         rig.place(s->name + std::to_string(fade), m);
     }
 };
@@ -63,7 +65,7 @@ protected:
     void parts(const ManifestEntry& e, Rig& rig) override {
         for (int k = 0; k < 4; ++k)
             rig.part("digit" + std::to_string(k),
-                     word(e.arg(0), 62, Rgb::hex(0xFFF0A0), Rgb::hex(0xB83A10), 9, 1 - 0.25 * k));
+                     word(e.arg(0), 62, Rgb::hex(0xFFF0A0), Rgb::hex(0x9A2A08), 12, 1 - 0.25 * k));
     }
     void pose(const ManifestEntry&, const ManifestSection*, int i, int n, int, Rig& rig) override {
         int fade = 0;

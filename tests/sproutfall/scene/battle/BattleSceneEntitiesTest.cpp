@@ -90,8 +90,9 @@ TEST_F(BattleSceneEntitiesTest, TheFinaleStopsTheSpawningAndClearsTheStageUnderT
     auto scene = battle();
     scene->allExplosionStart({100, 300});
     EXPECT_THAT(view().trace(),
-                ElementsAre("effect SlowAllExplosion at 100, 300 angle 0", "addExplosion([object Explosion])",
-                            "shake 30", "effect FlashLight at 240, 400 angle 0", "callGameOver GameClear"));
+                ElementsAre("effect SlowAllExplosion at 100, 300 angle 0", "addEventEffect([object DirectionEffect])",
+                            "addExplosion([object Explosion])", "shake 30", "effect FlashLight at 240, 400 angle 0",
+                            "addEventEffect([object DirectionEffect])", "callGameOver GameClear"));
     EXPECT_TRUE(scene->allExplosion);
     EXPECT_EQ(scene->gameOver->gameOverKind, system::GameOverKind::GameClear);
     ASSERT_EQ(scene->explosionList.count, 1);
@@ -126,7 +127,8 @@ TEST_F(BattleSceneEntitiesTest, TheVillageBlastSoundsAndThrowsTheWallsDebrisButL
     auto scene = battle();
     scene->aggerExplosionEvent({120, 770});
     EXPECT_THAT(view().trace(),
-                ElementsAre("effect Dilapidated at 120, 770 angle 0", "effect SlowExplosion at 120, 770 angle 0",
+                ElementsAre("effect Dilapidated at 120, 770 angle 0", "addEventEffect([object DirectionEffect])",
+                            "effect SlowExplosion at 120, 770 angle 0", "addEventEffect([object DirectionEffect])",
                             "effect EffectPart at 120, 770 angle " + realToText(std::numbers::pi / 2),
                             "effect EffectPart at 120, 770 angle " + realToText(std::numbers::pi),
                             "effect EffectPart at 120, 770 angle " + realToText(3 * std::numbers::pi / 2)));

@@ -233,9 +233,10 @@ TEST_F(BattleSceneHitTest, ALineStopsAtTheNearestBambooBlockAndWhatStandsBehindI
     enemyAt("front", 400);
     bossAt("bossBehind", 349);
     auto area = laser(3, attack::AttackDisplayKind::Laser);
-    EXPECT_THAT(hits(area), ElementsAre("farBlock.isHitValid", "tiedBlock.isHitValid", "level.isHitValid",
-                                        "front.isHitValid", "front.calcDamage",
-                                        "callEnemyBlockAnime([object EnemyBlock], damage)", "level.calcDamage"));
+    EXPECT_THAT(hits(area),
+                ElementsAre("farBlock.isHitValid", "tiedBlock.isHitValid", "level.isHitValid", "front.isHitValid",
+                            "front.calcDamage", "callEnemyBlockAnime([object EnemyBlock], damage)", "level.calcDamage",
+                            "addRifleEffect([object DirectionEffect])"));
     // The nearer block took the line's damage and spent one; the tie left the earlier block; the
     // blocks the line went on to touch still took where it struck them.
     EXPECT_EQ(area->penetrateCount, 0);
@@ -256,8 +257,10 @@ TEST_F(BattleSceneHitTest, ALaserLeavesItsRifleLineAtItsLastStrikeOrAtFullLength
     auto line = std::dynamic_pointer_cast<effect::DirectionEffect>(scene->effectList.vector[0]);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->effectKind, effect::DirectionEffectKind::RifleLine);
-    EXPECT_EQ(line->point.x, 480);
-    EXPECT_EQ(line->point.y, 800);
+    // It starts 60 out from the player and, given (480, 800), runs the full 800.
+    EXPECT_NEAR(line->point.x, 240, 1e-9);
+    EXPECT_NEAR(line->point.y, 540, 1e-9);
+    EXPECT_EQ(line->size, 800);
     EXPECT_EQ(line->angle, -std::numbers::pi / 2);
     EXPECT_FALSE(line->holdHitPoint);
 
@@ -269,8 +272,8 @@ TEST_F(BattleSceneHitTest, ALaserLeavesItsRifleLineAtItsLastStrikeOrAtFullLength
     ASSERT_EQ(scene->effectList.count, 2);
     auto second = std::dynamic_pointer_cast<effect::DirectionEffect>(scene->effectList.vector[1]);
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->point.x, 240);
-    EXPECT_EQ(second->point.y, 200);
+    // To the foot point (240, 200) and 40 past it.
+    EXPECT_NEAR(second->size, 340 + 40, 1e-9);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #pragma once
-// The picture of one caption, a plain object ended by dispose(). Not built yet: it keeps its
-// caption and draws nothing; the pictures come with the captions.
+// The picture of one caption, a plain object: built where the caption starts, it only plays the
+// caption's frames, never mirrored, and goes back to its pool with dispose().
 #include <memory>
+#include <string>
 
 #include "platform/gpu/Sprite.h"
 
 namespace sproutfall::clipweave::display {
+class Container;
 class ExtendedGpuOperator;
-}
+}  // namespace sproutfall::clipweave::display
 
 namespace sproutfall::scene::battle::effect {
 
@@ -18,22 +20,18 @@ class ComboEffectClipweaveView {
 public:
     ComboEffectClipweaveView(platform::gpu::SpritePtr effectLayer_, std::shared_ptr<EffectPeek> peek_,
                              std::shared_ptr<ComboEffect> effectObject_,
-                             std::shared_ptr<clipweave::display::ExtendedGpuOperator> gpuOperator_)
-        : effectLayer(std::move(effectLayer_)),
-          peek(std::move(peek_)),
-          effectObject(std::move(effectObject_)),
-          gpuOperator(std::move(gpuOperator_)) {}
+                             std::shared_ptr<clipweave::display::ExtendedGpuOperator> gpuOperator_);
 
-    void draw() {}
-    void dispose() {
-        peek = nullptr;
-        effectObject = nullptr;
-    }
+    void draw();
+    // Takes the picture off its layer and back to the pool; a second call does nothing.
+    void dispose();
 
     platform::gpu::SpritePtr effectLayer;
     std::shared_ptr<EffectPeek> peek;
     std::shared_ptr<ComboEffect> effectObject;
     std::shared_ptr<clipweave::display::ExtendedGpuOperator> gpuOperator;
+    std::string key;
+    std::shared_ptr<clipweave::display::Container> effectDisplay;
 };
 
 }  // namespace sproutfall::scene::battle::effect

@@ -134,7 +134,7 @@ bool EnemyBomb::calcDamage(const std::shared_ptr<attack::AttackArea>& area) {
         explosionR *= 1.5;
         battleScene->soundManager->seRequest(SeKind::of(SeKind::Hit01));
         battleScene->createComboEffectObject(std::make_shared<effect::ComboEffect>(
-            effect::ComboEffectKind::Countercharge, Point{point.x, point.y + z}, ""));
+            effect::ComboEffectKind::Countercharge, Point{point.x, point.y + z}, "no"));
         battleScene->gameScore->calcBonusScore(effect::ComboEffectKind::Countercharge);
         battleScene->challengeListPeek->setNumber(
             ChallengeNumberKind2::of(ChallengeNumberKind2::TotalCounterchargeBonus), 1);

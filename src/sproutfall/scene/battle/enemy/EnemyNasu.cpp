@@ -47,7 +47,7 @@ void EnemyNasu::resetDamage() {
 
 void EnemyNasu::commandDead() {
     battleScene->createComboEffectObject(
-        std::make_shared<effect::ComboEffect>(effect::ComboEffectKind::Bonus, getHitAreaPoint(), ""));
+        std::make_shared<effect::ComboEffect>(effect::ComboEffectKind::Bonus, getHitAreaPoint(), "no"));
     battleScene->gameScore->calcBonusScore(effect::ComboEffectKind::Bonus);
 }
 

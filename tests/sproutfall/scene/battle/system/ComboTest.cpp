@@ -64,7 +64,7 @@ protected:
         for (int32_t i = from; i < scene->comboEffectList.index; ++i) {
             auto caption = std::dynamic_pointer_cast<effect::ComboEffect>(scene->comboEffectList.vector[size_t(i)]);
             if (!caption) continue;
-            out.push_back(ComboEffectKind::of(caption->kind).name() + " " + caption->text + " (" +
+            out.push_back(ComboEffectKind::of(caption->kind).name() + " " + caption->countString + " (" +
                           lattix::util::realToText(caption->point.x) + ", " +
                           lattix::util::realToText(caption->point.y) + ")");
         }
@@ -127,7 +127,8 @@ TEST_F(ComboTest, ThreeKillsInOneFrameGiveOneComboWordInTheTenthFrameEvenDuringT
     EXPECT_THAT(captionsSince(from), ElementsAre("Number 3 (300, 214)"));
     scene->saveGroundCountStart();
     frames(1);
-    EXPECT_THAT(captionsSince(from), ElementsAre("Number 3 (300, 214)", "NumberCombo no (300, 250)"));
+    // The word stands 20 above the kill.
+    EXPECT_THAT(captionsSince(from), ElementsAre("Number 3 (300, 214)", "NumberCombo no (300, 230)"));
     frames(30);
     EXPECT_EQ(cursor(), from + 2) << "one word only";
 }
