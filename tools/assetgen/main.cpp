@@ -21,6 +21,7 @@
 #include "AssetSetWriter.h"
 #include "ChallengeSelectPictures.h"
 #include "ContactSheet.h"
+#include "CutinPictures.h"
 #include "EmbedWriter.h"
 #include "Manifest.h"
 #include "MenuKit.h"
@@ -109,6 +110,8 @@ int build(const std::string& manifestPath, const std::string& outDir) {
     for (auto& item : assetgen::PowerUpPictures::write((fs::path(outDir) / "pictures" / "powerUp").string()))
         items.push_back(item);
     for (auto& item : assetgen::OptionPictures::write((fs::path(outDir) / "pictures" / "option").string()))
+        items.push_back(item);
+    for (auto& item : assetgen::CutinPictures::write((fs::path(outDir) / "pictures" / "cutin").string()))
         items.push_back(item);
     for (auto& item : assetgen::SoundBank::write((fs::path(outDir) / "sounds").string())) items.push_back(item);
     for (auto& item : authoredClips(fs::path(manifestPath).parent_path() / "clips")) items.push_back(item);

@@ -28,6 +28,9 @@ struct WalkerArt {
 };
 struct BigEnemyArt {
     static void add(PainterTable& t);  // boss, bamboo, kakashi
+    // The boss ("boss") or the bamboo block ("bamboo") as it stands on the field, around its
+    // origin (the boss's centre, the stalks' foot).
+    static Picture portrait(const std::string& kind);
 };
 struct StainArt {
     static void add(PainterTable& t);  // blood, parts

@@ -35,7 +35,8 @@ Picture shoe(double s) {
 
 // Romanesco: a cone of spiralling florets with an angry face.
 class BossPainter : public Painter {
-    static constexpr double kR = 62;  // hit radius
+    friend struct assetgen::BigEnemyArt;  // its portrait
+    static constexpr double kR = 62;      // hit radius
     static constexpr double kCentreY = -78;
 
     static void florets(cairo_t* cr, const Rgb& base) {
@@ -162,6 +163,7 @@ protected:
 
 // Three bamboo stalks with leaves, standing on the origin.
 class BambooPainter : public Painter {
+    friend struct assetgen::BigEnemyArt;  // its portrait
     static void stalk(cairo_t* cr, double x, double bottom, double top, double w) {
         Rgb c = Vegetables::spec("bamboo").skin;
         Brush::roundRectPath(cr, x - w / 2, top, w, bottom - top, w * 0.3);
@@ -305,6 +307,23 @@ protected:
 };
 
 }  // namespace
+
+Picture BigEnemyArt::portrait(const std::string& kind) {
+    auto stamp = [](cairo_t* cr, const Picture& part, double x, double y) {
+        cairo_set_source_surface(cr, part.surface(), x - part.originX(), y - part.originY());
+        cairo_paint(cr);
+    };
+    if (kind == "boss") {
+        const Picture body = BossPainter::body("normal");
+        Picture p(body.width(), body.height(), body.originX(), body.originY());
+        Draw cr(p);
+        stamp(cr, body, 0, 0);
+        stamp(cr, BossPainter::face("angry"), 0, BossPainter::kR * 0.15);
+        return p;
+    }
+    if (kind == "bamboo") return BambooPainter::cluster(96, false);
+    throw std::runtime_error("no portrait of " + kind);
+}
 
 void BigEnemyArt::add(PainterTable& t) {
     t["boss"] = painterOf<BossPainter>();

@@ -108,8 +108,11 @@ TEST_F(BattleContextTest, ACutInFreezesTheBattleUntilItRemovesItself) {
     scene->enemyCutinAnime(enemy::EnemyClassKind::Pumpkin);
     EXPECT_TRUE(scene->cutinAnimeScene);
     view().clear();
+    frames(75);
+    EXPECT_TRUE(view().trace().empty()) << "nothing of the battle moved while it ran";
+    EXPECT_TRUE(scene->cutinAnimeScene);
     frames(1);
-    // The cut-in's frame: it ends itself, and nothing else of the battle moved.
+    // The cut-in's last frame: it ends itself, and nothing else of the battle moved.
     EXPECT_THAT(view().trace(), ElementsAre("removeCutinAnime([object CutinAnime])"));
     EXPECT_FALSE(scene->cutinAnimeScene);
     EXPECT_EQ(score->updates, 0);

@@ -182,7 +182,7 @@ TEST_F(BossRomanescaTest, TheStageSetsItsStaminaItsFormationSeriesAndItsLandingC
         EXPECT_EQ(scene->cutinAnimeScene || scene->cutinAnime != nullptr, c.cutin) << stage;
         // The cut-in holds the battle still while it plays.
         int waited = 0;
-        while (!scene->bossMode && waited++ < 100) frames(1);
+        while (!scene->bossMode && waited++ < 200) frames(1);
         EXPECT_EQ(boss->bossFormation, c.first) << stage;
         EXPECT_TRUE(scene->bossGauge->flag) << stage;
     }

@@ -371,8 +371,8 @@ TEST_F(EnemyCreateTest, ABattleCreatesWhatItsPlanPlacesAndIsClearedOnceTheFieldI
     EXPECT_EQ(calls("addSubEnemy"), 1u);
     EXPECT_EQ(battle->screenEnemy, 1);
     // The bamboo of frame 12 stands in frame 22 and asks for its cut-in, which holds the battle
-    // for a frame.
-    frames(25);
+    // for its 86 frames.
+    frames(25 + 85);
     EXPECT_EQ(battle->enemyCreate->enemyCreateFrame, 25);
     EXPECT_EQ(battle->enemyCreate->stageStateKind, StageStateKind::Normal);
     EXPECT_EQ(battle->gameOver->gameOverKind, system::GameOverKind::None);
