@@ -13,6 +13,8 @@
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
+#include "sproutfall/scene/battle/effect/EffectPart.h"
+#include "sproutfall/scene/battle/effect/EnemyBlood.h"
 #include "sproutfall/scene/battle/enemy/Boss.h"
 #include "sproutfall/scene/battle/enemy/BossRomanesca.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
@@ -116,6 +118,9 @@ const double scene::battle::ui::BossGauge::All_SCALE = 0.75;
 const platform::geom::Point scene::battle::ui::BossGauge::FRAME_DISPLAY_POINT = {240, 112};
 const platform::geom::Point scene::battle::ui::BossGauge::BAR_DISPLAY_POINT = {-227, -10};
 const double scene::battle::ui::BossGauge::BAR_DISPLAY_SCALE = 5;
+// What a death or a blast at the wall leaves on the field: the wall's debris and the stains.
+const double scene::battle::effect::EffectPart::EFFECT_PART_GRAVITY = 0.3;
+const double scene::battle::effect::EnemyBlood::SIZE_RATE = 1.5;
 // The walkers of the later stages.
 const double scene::battle::enemy::EnemyOnion::SLOW_DOWN = 0.2;
 const double scene::battle::enemy::EnemyPumpkin::RANDOM_ANGLE_ROTATION = 20 * std::numbers::pi / 180;

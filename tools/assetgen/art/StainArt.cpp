@@ -99,14 +99,16 @@ class PartsPainter : public Painter {
             case 5:  // a lump
                 Brush::shadedEllipse(cr, 0, 0, 28, 22, skin, 2);
                 break;
-            case 6:  // seeds
+            case 6:  // a seeded chunk of the inside: the seeds read only on the flesh at this size
+                Brush::ellipsePath(cr, 0, 0, 30, 22);
+                Brush::blob(cr, flesh, 2);
                 for (int k = 0; k < 6; ++k) {
-                    Brush::ellipsePath(cr, std::cos(k * 1.05) * 16, std::sin(k * 1.05) * 16, 7, 4.5);
-                    Brush::blob(cr, flesh.lighter(0.3), 1);
+                    Brush::ellipsePath(cr, std::cos(k * 1.05) * 15, std::sin(k * 1.05) * 10, 6, 4);
+                    Brush::blob(cr, flesh.lighter(0.45), 1);
                 }
                 break;
-            default:  // a small chip
-                Brush::ellipsePath(cr, 0, 0, 18, 12);
+            default:  // a chip of the skin
+                Brush::ellipsePath(cr, 0, 0, 24, 15);
                 Brush::blob(cr, skin.darker(0.1), 2);
         }
         return p;

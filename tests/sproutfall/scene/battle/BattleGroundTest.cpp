@@ -3,6 +3,8 @@
 // their shadows stamped as their views last drew them.
 #include <gtest/gtest.h>
 
+#include "platform/random/MersenneTwister.h"
+#include "sproutfall/clipweave/display/ExtendedGpuOperator.h"
 #include "sproutfall/scene/battle/BattleViewFixture.h"
 #include "sproutfall/scene/battle/effect/EnemyBlood.h"
 #include "sproutfall/scene/battle/effect/EnemyPart.h"
@@ -153,6 +155,57 @@ TEST_F(BattleGroundTest, ALandedPartIsStampedWithItsShadowWhereItsViewLastDrewIt
     EXPECT_GE(partBox.y, 439);
     EXPECT_LE(partBox.x + partBox.width, 260 + picture.width * 0.4 + 1);
     EXPECT_LE(partBox.y + partBox.height, 440 + picture.height * 0.4 + 1);
+}
+
+TEST_F(BattleGroundTest, APartThatLandsBeforeItsFirstDrawIsStampedWhereItWasMadeOnItsShadow) {
+    status().contentsArea = Rectangle{-40, 0, 560, 800};
+    auto v = probeView();
+    // Size 20 at rest: its picture's corner at its ground point, on its shadow.
+    auto part = std::make_shared<EnemyPart>(platform::geom::Point{150, 300}, platform::geom::Point{0, 0},
+                                            platform::geom::Point{0, 0}, 50, 20, 1, EnemyClassKind::Onion);
+    part->z = -20;
+    part->rotation = 0;
+    auto shadows = pixelsOf(*v->renderTextureFixedShadow), parts = pixelsOf(*v->renderTextureFixedParts);
+    v->addEnemyPart(part, part);
+    v->removeEnemyPart(part);
+    const Rectangle shadowBox = changed(*shadows, *pixelsOf(*v->renderTextureFixedShadow));
+    const Rectangle partBox = changed(*parts, *pixelsOf(*v->renderTextureFixedParts));
+    ASSERT_GT(shadowBox.width, 0);
+    ASSERT_GT(partBox.width, 0);
+    // (150, 300) on the field is (210, 320) in the textures.
+    EXPECT_NEAR(shadowBox.x + shadowBox.width / 2, 210, 3);
+    EXPECT_NEAR(shadowBox.y + shadowBox.height / 2, 320, 3);
+    EXPECT_GE(partBox.x, 209);
+    EXPECT_GE(partBox.y, 319);
+    EXPECT_LE(partBox.y, 320 + 40 * 0.4) << "not stamped at the texture's corner";
+}
+
+TEST_F(BattleGroundTest, APartsViewShowsThePictureThePartChoseAndDrawsNothingFromTheGenerator) {
+    auto v = probeView();
+    struct Case {
+        EnemyClassKind::Index kind;
+        int32_t number;
+        const char* key;
+    };
+    for (Case c : {Case{EnemyClassKind::Tomato, 1, "EnemyTomatoParts\\texture\\Parts0001"},
+                   Case{EnemyClassKind::Bean, 4, "EnemyMiniBeanParts\\texture\\Parts0004"},
+                   Case{EnemyClassKind::Romanesca, 7, "BossRomanescaParts\\texture\\Parts0007"}}) {
+        auto part = std::make_shared<EnemyPart>(platform::geom::Point{150, 300}, platform::geom::Point{0, 0},
+                                                platform::geom::Point{0, 0}, 50, 25, 15, c.kind);
+        part->pictureNumber = c.number;
+        auto next = *v->mersenne;
+        v->addEnemyPart(part, part);
+        step();
+        EXPECT_EQ(v->mersenne->nextInt(), next.nextInt()) << c.key;
+        auto partView = v->enemyParts.find(part);
+        ASSERT_TRUE(partView);
+        EXPECT_EQ(partView->key, c.key);
+        auto same = partView->gpuOperator->getImage(c.key);
+        EXPECT_EQ(partView->partsDisplay->texture(), same->texture());
+        partView->gpuOperator->releaseImage(c.key, same);
+        EXPECT_DOUBLE_EQ(partView->partsDisplay->scaleX(), 0.5) << "never mirrored";
+        v->removeEnemyPart(part);
+    }
 }
 
 }  // namespace

@@ -126,12 +126,14 @@ TEST_F(BattleSceneEntitiesTest, ALastBombWhoseFuseRunsOutStartsTheFinaleWhereItI
 TEST_F(BattleSceneEntitiesTest, TheVillageBlastSoundsAndThrowsTheWallsDebrisButLeavesTheEndToItsCaller) {
     auto scene = battle();
     scene->aggerExplosionEvent({120, 770});
-    EXPECT_THAT(view().trace(),
-                ElementsAre("effect Dilapidated at 120, 770 angle 0", "addEventEffect([object DirectionEffect])",
-                            "effect SlowExplosion at 120, 770 angle 0", "addEventEffect([object DirectionEffect])",
-                            "effect EffectPart at 120, 770 angle " + realToText(std::numbers::pi / 2),
-                            "effect EffectPart at 120, 770 angle " + realToText(std::numbers::pi),
-                            "effect EffectPart at 120, 770 angle " + realToText(3 * std::numbers::pi / 2)));
+    // What it makes, in order; the pieces' views come with them.
+    std::vector<std::string> made;
+    for (const auto& call : view().trace())
+        if (call.starts_with("effect ")) made.push_back(call);
+    EXPECT_THAT(made, ElementsAre("effect Dilapidated at 120, 770 angle 0", "effect SlowExplosion at 120, 770 angle 0",
+                                  "effect EffectPart at 120, 770 angle " + realToText(std::numbers::pi / 2),
+                                  "effect EffectPart at 120, 770 angle " + realToText(std::numbers::pi),
+                                  "effect EffectPart at 120, 770 angle " + realToText(3 * std::numbers::pi / 2)));
     EXPECT_EQ(plays(sproutfall::util::SeKind::ExplosionLoose), 1);
     EXPECT_EQ(scene->effectList.count, 5);
     EXPECT_FALSE(scene->gameOver->isGameEnd());

@@ -26,7 +26,7 @@ EnemyPartClipweaveView::EnemyPartClipweaveView(platform::gpu::SpritePtr enemySha
       enemyClassKind(part->enemyClassKind),
       gpuOperator(std::move(gpuOperator_)),
       mersenne(std::move(mersenne_)),
-      key(partsPrefix(enemyClassKind) + "1") {
+      key(partsPrefix(enemyClassKind) + std::to_string(part->pictureNumber)) {
     const double scale = partSize * 2 / 100;
     partsDisplay = gpuOperator->getImage(key);
     partsDisplay->setVisible(true);
@@ -36,22 +36,22 @@ EnemyPartClipweaveView::EnemyPartClipweaveView(platform::gpu::SpritePtr enemySha
     shadowDisplay->setVisible(true);
     shadowDisplay->setScale(scale);
     shadowLayer->addChild(shadowDisplay);
-    // Placed at once: a part can land before it is first drawn.
+    // Placed at once: a part made late in a frame can land and be stamped before it is first drawn.
     draw();
 }
 
 std::string EnemyPartClipweaveView::partsPrefix(EnemyClassKind::Index kind) {
     switch (kind) {
-        case EnemyClassKind::Tomato: return "EnemyTomatoParts\\texture\\Parts000";
-        case EnemyClassKind::Pumpkin: return "EnemyPumpkinParts\\texture\\Parts000";
-        case EnemyClassKind::Pepper: return "EnemyPepperParts\\texture\\Parts000";
-        case EnemyClassKind::Onion: return "EnemyOnionParts\\texture\\Parts000";
+        case EnemyClassKind::Tomato: return Resolver::EnemyTomatoParts;
+        case EnemyClassKind::Pumpkin: return Resolver::EnemyPumpkinParts;
+        case EnemyClassKind::Pepper: return Resolver::EnemyPepperParts;
+        case EnemyClassKind::Onion: return Resolver::EnemyOnionParts;
         case EnemyClassKind::Bean:
-        case EnemyClassKind::MiniBean: return "EnemyMiniBeanParts\\texture\\Parts000";
-        case EnemyClassKind::Nasu: return "EnemyNasuParts\\texture\\Parts000";
-        case EnemyClassKind::Bamboo: return "EnemyBambooParts\\texture\\Parts000";
-        case EnemyClassKind::Romanesca: return "BossRomanescaParts\\texture\\Parts000";
-        case EnemyClassKind::Paprika: return "EnemyPaprikaParts\\texture\\Parts000";
+        case EnemyClassKind::MiniBean: return Resolver::EnemyMiniBeanParts;
+        case EnemyClassKind::Nasu: return Resolver::EnemyNasuParts;
+        case EnemyClassKind::Bamboo: return Resolver::EnemyBambooParts;
+        case EnemyClassKind::Romanesca: return Resolver::BossRomanescaParts;
+        case EnemyClassKind::Paprika: return Resolver::EnemyPaprikaParts;
         default: throw std::runtime_error("未設定 " + EnemyClassKind::of(kind).name());
     }
 }

@@ -2,8 +2,7 @@
 // The picture of a body part in flight: the part's picture at its height above the ground, turned
 // by its spin, and its shadow on the ground, smaller and fainter the higher the part flies. A
 // plain object: the battle view makes it with its display builder, stamps its two displays into
-// the ground when the part lands and then ends it with dispose(). Not built yet: every part shows
-// its kind's first picture; the picture chosen for each part comes with the flying parts.
+// the ground when the part lands and then ends it with dispose().
 #include <memory>
 #include <string>
 
@@ -50,6 +49,7 @@ public:
     double partSize;
     enemy::EnemyClassKind::Index enemyClassKind;
     std::shared_ptr<clipweave::display::ExtendedGpuOperator> gpuOperator;
+    // Kept for the battle's generator, but never drawn from: the part chose its picture itself.
     std::shared_ptr<platform::random::MersenneTwister> mersenne;
     std::string key;
     platform::gpu::ImagePtr partsDisplay;

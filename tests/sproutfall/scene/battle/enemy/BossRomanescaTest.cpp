@@ -462,7 +462,7 @@ TEST_F(BossRomanescaTest, ItsDeathLeavesAStainLiesAsACorpseAndSetsOffTheFinaleIn
     std::shared_ptr<effect::EnemyBlood> stain;
     scene->enemyBloodList.loop([&](const std::shared_ptr<effect::EnemyBlood>& b) { stain = b; });
     EXPECT_DOUBLE_EQ(stain->bloodSize, boss->hitR * 0.7 * 1.5);
-    EXPECT_EQ(stain->point.y, boss->point.y - 80);
+    EXPECT_EQ(stain->point.y, boss->point.y) << "at its feet: the offset's height is not added";
     EXPECT_EQ(plays(SeKind::ExplosionLightSweep), 1);
     EXPECT_EQ(view().traceOf({"captureScreenshot"}).size(), 1u);
     EXPECT_FALSE(boss->isHitValid(blastAt(boss->getHitAreaPoint())));
