@@ -40,6 +40,8 @@ public:
     // The share of the target's half-width that the cone and the aim's error may fill together,
     // leaving room for a frame of the target's movement.
     static constexpr double MARGIN = 0.8;
+    // Frames of a hold with a loaded rifle after which a cone that has not opened never will.
+    static constexpr int32_t STALE_HOLD = 12;
 
     // Raises each input the way the battle view does (through Hook).
     explicit BattleBot(Raise raise_) : raise(std::move(raise_)) {}
@@ -85,6 +87,15 @@ private:
             // A frame after each release the finger is down again, so the next cone is coming.
             press(target ? pullFor(target->point)
                          : Point{BattleConstant::PLAYER_POINT.x, BattleConstant::PLAYER_POINT.y + PULL});
+            return;
+        }
+        // A loaded rifle opens its cone a few frames into a hold. A hold the battle no longer
+        // counts (one it saw begin during a cut-in, say) never opens it: lift and touch again.
+        heldLoaded = aim.playerBulletReloadState && !aim.visibleState ? heldLoaded + 1 : 0;
+        if (heldLoaded > STALE_HOLD) {
+            raise(BattleSceneInput::of(BattleSceneInput::MouseUp));
+            touching = false;
+            heldLoaded = 0;
             return;
         }
         if (!target) {
@@ -158,6 +169,7 @@ private:
     Raise raise;
     bool touching = false;
     Point finger;
+    int32_t heldLoaded = 0;
 };
 
 }  // namespace fakes

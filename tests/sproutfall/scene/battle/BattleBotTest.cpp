@@ -1,11 +1,13 @@
 // The headless bot plays battles on the shipped plans through the touches a player's mouse makes:
-// its aim and trigger, every plan played under it, and the clears and endless runs it is to show
-// once the kinds, the hits and the deaths it needs are in the battle.
+// its aim and trigger, every plan played under it, a clear of every normal and extra stage near
+// its target time and three minutes of each endless stage. Each run prints its row of the bot
+// table: the end, the clock, the target, and the most walkers and bombs and shots at once.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@
 #include "sproutfall/context/reproduce/RecordLogTypes.h"
 #include "sproutfall/mission/StageNormCount.h"
 #include "sproutfall/operation/OperationLogic.h"
+#include "sproutfall/save/SaveDataVersion3.h"
 #include "sproutfall/scene/battle/BattleSceneInput.h"
 #include "sproutfall/scene/battle/attack/Bullet.h"
 #include "sproutfall/scene/battle/attack/BulletSetup.h"
@@ -31,6 +34,7 @@
 #include "sproutfall/scene/battle/enemy/EnemyBomb.h"
 #include "sproutfall/scene/battle/system/GameOverClass.h"
 #include "sproutfall/scene/battle/system/GameScore.h"
+#include "sproutfall/scene/powerUp/data/VillageStatusImpl.h"
 #include "sproutfall/util/BattleConstant.h"
 
 using namespace sproutfall::scene::battle;
@@ -50,12 +54,15 @@ protected:
         int32_t shots = 0;
         int32_t peakWalkers = 0;
         int32_t peakSubEnemies = 0;
+        // What flew at the village last: the thrower's kind of a bomb, or a shot.
+        std::string threat;
     };
 
     // The bot plays the stage until the battle ends or the frames run out; `afterTouches` looks at
     // the field right after the bot's touches of each frame have been handled, before the frame's
     // logic runs (a rifle shot lives for that one frame).
     Run play(SelectStage::Index stage, int32_t maxFrames, const std::function<void(BattleScene&)>& afterTouches = {}) {
+        top->globalStatus->saveData->villageStatus->playerTargettingLevel = targettingLevelOnReaching(stage);
         scene = startPlayingBattle(stage);
         bot = std::make_unique<fakes::BattleBot>(
             [this](const lattix::util::EnumValue& input) { viewRoot->hook->viewInput(input, LATTIX_POS); });
@@ -63,15 +70,40 @@ protected:
             bot->play(*scene);
             if (afterTouches) afterTouches(*scene);
         };
+        std::string threat;
         for (int32_t frame = 0; frame < maxFrames && !scene->gameOver->isGameEnd(); ++frame) {
             runtime.frame();
             bot->measure(*scene);
+            scene->subEnemyList.loop([&threat](const std::shared_ptr<enemy::SubEnemy>& sub) {
+                if (auto* bomb = dynamic_cast<enemy::EnemyBomb*>(sub.get()))
+                    if (bomb->state == enemy::EnemyBombStateKind::Throw)
+                        threat = std::string("the bomb of a ") + enemy::EnemyClassKind::of(bomb->enemyKind).name();
+                if (sub->kind == enemy::SubEnemyClassKind::Shot)
+                    if (sub->getHitAreaPoint().y > BattleConstant::PLAYER_POINT.y) threat = "a shot";
+            });
             // Nothing here reads the view's trace; it would only grow.
             view().clear();
         }
         onInputUpdate = nullptr;
-        return {scene->gameOver->gameOverKind, scene->gameScore->playCount, bot->shots, bot->peakWalkers,
-                bot->peakSubEnemies};
+        return {scene->gameOver->gameOverKind,
+                scene->gameScore->playCount,
+                bot->shots,
+                bot->peakWalkers,
+                bot->peakSubEnemies,
+                threat};
+    }
+    // The targeting upgrade of a player who reaches the stage, bought with the currency of the
+    // stages before it: level 2 (600) after the first nine, 3 (1800 in all) once the boss of
+    // stage 10 and the stages up to 13 are behind, 4 (3600 in all) for the stages that follow
+    // stage 20. Every other upgrade stays as a new save has it, and no villager stands on a post,
+    // so the bot's rifle alone holds the village.
+    static int32_t targettingLevelOnReaching(SelectStage::Index stage) {
+        if (stage == SelectStage::StageEndless ||
+            (stage >= SelectStage::Stage14Scene && stage <= SelectStage::Stage20Scene))
+            return 3;
+        if (stage >= SelectStage::ExStage1Scene) return 4;
+        if (stage >= SelectStage::Stage10Scene) return 2;
+        return 1;
     }
     void useShippedPlans() { sproutfall::scene::battle::stage::SpawnPlanLibrary::install(nullptr); }
     bool stopped() const { return top->operationLogic->isErrorStop; }
@@ -236,32 +268,50 @@ TEST_F(BattleBotTest, ClearsStage1NearItsTargetTime) {
     EXPECT_NEAR(run.seconds, 62, 62 * 0.35);
 }
 
-TEST_F(BattleBotTest, ClearsEveryNormalAndExtraStageNearItsTargetTime) {
-    GTEST_SKIP() << "the plans are not balanced yet: the bot clears stages 1-8, 10-13, 15 and 20 but loses 9, 14, "
-                    "16-19 and the extra stages";
-    useShippedPlans();
-    sproutfall::mission::StageNormCount norm;
-    for (SelectStage::Index stage : normalAndExtraStages()) {
-        SCOPED_TRACE(SelectStage::of(stage).name());
-        const int32_t target = norm.getStageNormCount(SelectStage::of(stage));
-        const Run run = play(stage, 3 * target * FPS);
-        ASSERT_FALSE(stopped());
-        EXPECT_EQ(run.end, system::GameOverKind::GameClear);
-        EXPECT_NEAR(run.seconds, target, target * 0.35);
-        EXPECT_LT(run.peakSubEnemies, BattleScene::SUB_ENEMY_MAX_NUM / 2);
+// One case per stage, so that the stages run side by side.
+class BattleBotStageTest : public BattleBotTest, public ::testing::WithParamInterface<SelectStage::Index> {
+protected:
+    // The bot table's row of a run, for the test's output and for a failure's message.
+    static std::string row(SelectStage::Index stage, const Run& run, int32_t target) {
+        return std::string(SelectStage::of(stage).name()) + ": " + system::GameOverKind::of(run.end).name() + " at " +
+               std::to_string(run.seconds) + " s (target " + std::to_string(target) + " s), peak " +
+               std::to_string(run.peakWalkers) + " walkers and " + std::to_string(run.peakSubEnemies) +
+               " bombs and shots, " + std::to_string(run.shots) + " shots fired" +
+               (run.end == system::GameOverKind::GameOver ? ", lost to " + run.threat : "");
     }
+};
+
+std::string stageName(const ::testing::TestParamInfo<SelectStage::Index>& info) {
+    return SelectStage::of(info.param).name();
 }
 
-TEST_F(BattleBotTest, EndlessStagesRunThreeMinutesWithoutAnError) {
-    GTEST_SKIP() << "the endless plans are not balanced yet: the bot loses both early";
+TEST_P(BattleBotStageTest, ClearsNearItsTargetTime) {
     useShippedPlans();
-    for (SelectStage::Index stage : {SelectStage::StageEndless, SelectStage::StageEndless2}) {
-        SCOPED_TRACE(SelectStage::of(stage).name());
-        const Run run = play(stage, 180 * FPS);
-        ASSERT_FALSE(stopped());
-        EXPECT_EQ(run.end, system::GameOverKind::None);
-        EXPECT_LT(run.peakSubEnemies, BattleScene::SUB_ENEMY_MAX_NUM / 2);
-    }
+    const SelectStage::Index stage = GetParam();
+    const int32_t target = sproutfall::mission::StageNormCount().getStageNormCount(SelectStage::of(stage));
+    const Run run = play(stage, 3 * target * FPS);
+    std::printf("%s\n", row(stage, run, target).c_str());
+    ASSERT_FALSE(stopped());
+    EXPECT_EQ(run.end, system::GameOverKind::GameClear) << row(stage, run, target);
+    EXPECT_NEAR(run.seconds, target, target * 0.35) << row(stage, run, target);
+    EXPECT_LT(run.peakSubEnemies, BattleScene::SUB_ENEMY_MAX_NUM / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(NormalAndExtra, BattleBotStageTest, ::testing::ValuesIn(normalAndExtraStages()), stageName);
+
+class BattleBotEndlessTest : public BattleBotStageTest {};
+
+TEST_P(BattleBotEndlessTest, RunsThreeMinutesWithoutAnError) {
+    useShippedPlans();
+    const SelectStage::Index stage = GetParam();
+    const Run run = play(stage, 180 * FPS);
+    std::printf("%s\n", row(stage, run, 0).c_str());
+    ASSERT_FALSE(stopped());
+    EXPECT_EQ(run.end, system::GameOverKind::None) << row(stage, run, 0);
+    EXPECT_LT(run.peakSubEnemies, BattleScene::SUB_ENEMY_MAX_NUM / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endless, BattleBotEndlessTest,
+                         ::testing::Values(SelectStage::StageEndless, SelectStage::StageEndless2), stageName);
 
 }  // namespace
