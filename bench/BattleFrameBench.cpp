@@ -61,6 +61,13 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 using namespace sproutfall::scene::battle;
+
+// An effect that stands still for good and has no picture, so the effect list stays full and
+// every frame is alike; the pass over the list is what is measured.
+struct StillEffect : effect::EffectObject {
+    void run() override {}
+    void update() override {}
+};
 using sproutfall::scene::stageSelect::SelectStage;
 
 // What the real enemy and bomb views do with the commands they are given: nothing. The recording
@@ -167,7 +174,7 @@ public:
         blast->disappearCountMax = 1 << 30;
         for (int i = 0; i < explosions; ++i)
             scene->createExplosion(std::make_shared<attack::Explosion>(blast, kOffField));
-        for (int i = 0; i < effects; ++i) scene->createEffectObject(std::make_shared<effect::EffectObject>());
+        for (int i = 0; i < effects; ++i) scene->createEffectObject(std::make_shared<StillEffect>());
         for (int i = 0; i < parts; ++i)
             put(scene->enemyPartList,
                 std::make_shared<effect::EnemyPart>(platform::geom::Point{}, platform::geom::Point{},
