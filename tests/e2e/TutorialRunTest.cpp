@@ -4,6 +4,7 @@
 // replay executes every input as recorded and shows the recorded run's picture. A replay draws
 // a logic frame a few frames later than the recorded run did, so the pictures are compared where
 // the game stands still: in the pause, and on the tutorial's end once its overlay is complete.
+// And a first start from an empty save reaches the stage select through the tutorial.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/PixelProbe.h"
+#include "platform/image/BitmapData.h"
 
 namespace {
 
@@ -86,6 +90,45 @@ TEST_F(TutorialRun, AScriptedTutorialIsRecordedAndItsReplayMatchesFrameForFrame)
     ASSERT_FALSE(paused.empty());
     EXPECT_TRUE(paused == slurp("replayed-paused.png")) << "the replay's battle differs from the recorded run's";
     EXPECT_FALSE(paused == end);
+}
+
+// A first start from an empty save: the title, the stage select with the tutorial alone, the
+// story's two pages, the tutorial played as above (without the pause), and OK on its end.
+const char* kFirstStart =
+    "110 down 240 500\n"  // tap to start
+    "111 up 240 500\n"
+    "180 down 240 228\n"  // the tutorial's row
+    "181 up 240 228\n"
+    "260 down 410 710\n"  // the story's next button, twice, and once more as it ends
+    "261 up 410 710\n"
+    "290 down 410 710\n"
+    "291 up 410 710\n"
+    "320 down 410 710\n"
+    "321 up 410 710\n"
+    "360 down 240 700\n"  // the tutorial, from some twenty frames after its start
+    "440 up 240 700\n"
+    "515 down 289 742\n"
+    "610 up 289 742\n"
+    "690 down 166 730\n"
+    "785 up 166 730\n"
+    "810 down 366 681\n"
+    "905 up 366 681\n"
+    "1160 down 240 636\n"  // OK
+    "1161 up 240 636\n";
+
+TEST_F(TutorialRun, AFirstStartGoesThroughTheTutorialToTheStageSelectWithTheFirstStageOpen) {
+    std::ofstream(dir / "taps.txt") << kFirstStart;
+    const std::string cmd = "cd '" + dir.string() +
+                            "' && SDL_AUDIODRIVER=dummy timeout 300 '" SPROUTFALL_BINARY
+                            "' --headless --seed 3 --frames 1220 --save-dir save --script taps.txt "
+                            "--screenshot select.png >out.txt 2>err.txt";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << slurp("err.txt");
+    EXPECT_THAT(slurp("save/a.v1.sd"), ::testing::HasSubstr("TutorialDone"));
+    // Back on the stage select, whose second row, the first stage, is offered now.
+    auto select = platform::image::BitmapData::loadPng((dir / "select.png").string());
+    ASSERT_TRUE(select);
+    EXPECT_TRUE(probe::pixelNear(*select, 240, 340, 0xFFFFF4D6, 12));
 }
 
 }  // namespace
