@@ -1,6 +1,7 @@
 #include "sproutfall/scene/battle/stage/SpawnPlanName.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace sproutfall::scene::battle::stage {
 
@@ -48,6 +49,15 @@ std::optional<SpawnPlanName::Expected> SpawnPlanName::expected(std::string_view 
         if (name == ofFormation(formation)) return Expected{SpawnPlanKind::Formation, seriesOf(formation)};
     }
     return std::nullopt;
+}
+
+std::vector<std::string> SpawnPlanName::everyName() {
+    std::vector<std::string> names;
+    for (int i = 0; i < SelectStage::COUNT; ++i)
+        if (std::string name = ofStage(SelectStage::Index(i)); !name.empty()) names.push_back(std::move(name));
+    for (int i = 0; i < BossRomanescaSelectFormation::COUNT; ++i)
+        names.push_back(ofFormation(BossRomanescaSelectFormation::Index(i)));
+    return names;
 }
 
 std::string SpawnPlanName::allNames() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sproutfall/scene/battle/stage/BossRomanescaSelectFormation.h"
 #include "sproutfall/scene/battle/stage/SpawnPlanKind.h"
@@ -32,6 +33,9 @@ public:
     };
     // Nothing for a name the game never asks for.
     static std::optional<Expected> expected(std::string_view name);
+    // Every plan the game reads: the plan of each stage that has one, in stage order, then the
+    // formation plans in formation order. The build refuses a plan set that lacks any of them.
+    static std::vector<std::string> everyName();
     // Every name the game reads, for messages.
     static std::string allNames();
 };

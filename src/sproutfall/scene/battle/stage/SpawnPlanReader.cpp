@@ -19,6 +19,9 @@ constexpr std::string_view kSpaces = " \t";
 // Far beyond any stage: a plan is a few minutes at 30 frames a second.
 constexpr int32_t kMaxFrames = 10'000'000;
 constexpr int32_t kFormationsInSeries = SpawnPlanName::FORMATIONS_IN_SERIES;
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> parts;
@@ -105,6 +108,14 @@ public:
         : problems(problems_), shippedName(shippedName_) {}
 
     SpawnPlan read(std::string_view text) {
+        // An editor may save one unasked; it would otherwise read as a broken "plan" line.
+        if (text.starts_with(kUtf8Mark)) {
+            problem(1, "the file begins with a UTF-8 byte-order mark; a plan is UTF-8 text without one");
+            text.remove_prefix(kUtf8Mark.size());
+        } else if (text.starts_with(kUtf16LittleMark) || text.starts_with(kUtf16BigMark)) {
+            problem(1, "the file begins with a UTF-16 byte-order mark; a plan is UTF-8 text");
+            return plan;
+        }
         int32_t lineNumber = 0;
         size_t at = 0;
         while (at <= text.size()) {

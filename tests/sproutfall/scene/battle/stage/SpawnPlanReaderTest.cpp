@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "fakes/TestSpawnPlans.h"
 #include "sproutfall/scene/battle/stage/SpawnPlanName.h"
 #include "sproutfall/scene/battle/stage/SpawnPlanReader.h"
@@ -93,6 +97,10 @@ TEST(SpawnPlanReaderTest, EveryBrokenRuleIsNamedWithItsLine) {
         {"# only a comment\n", 1, "the plan ends before"},
         {"frames 30\n", 1, "a plan begins with \"plan normal\""},
         {"plan hard\n", 1, "a plan begins with"},
+        {"\xEF\xBB\xBFplan normal\nframes 30\nlabel 1 a\nlabel 20 end\n", 1,
+         "the file begins with a UTF-8 byte-order mark; a plan is UTF-8 text without one"},
+        {"\xFF\xFEplan normal\n", 1, "the file begins with a UTF-16 byte-order mark"},
+        {"\xFE\xFFplan normal\n", 1, "the file begins with a UTF-16 byte-order mark"},
         {"plan normal\nlabel 1 a\n", 2, "followed by \"frames N\""},
         {"plan normal\nframes 0\n", 2, "followed by \"frames N\""},
         {header() + "label 1 a\nlabel 20 end\nframes 40\n", 5, "has its \"frames\" line already"},
@@ -155,6 +163,11 @@ TEST(SpawnPlanReaderTest, EveryProblemOfAFileIsReported) {
     std::vector<int32_t> lines;
     for (const auto& p : problems) lines.push_back(p.line);
     EXPECT_THAT(lines, ::testing::ElementsAre(4, 5, 6, 7));
+
+    // The plan after a UTF-8 byte-order mark is read on.
+    lines.clear();
+    for (const auto& p : problemsOf("\xEF\xBB\xBF" + header() + "label 1 a\nlabel 20 b\n")) lines.push_back(p.line);
+    EXPECT_THAT(lines, ::testing::ElementsAre(1, 4));
 }
 
 TEST(SpawnPlanReaderTest, APlanTheGameReadsIsOfTheKindItsNameStandsFor) {
@@ -167,6 +180,16 @@ TEST(SpawnPlanReaderTest, APlanTheGameReadsIsOfTheKindItsNameStandsFor) {
     EXPECT_EQ(SpawnPlanName::ofStage(SelectStage::StageTutorial), "");
     EXPECT_EQ(SpawnPlanName::ofFormation(BossRomanescaSelectFormation::Formation1Scene), "Boss01Mc");
     EXPECT_EQ(SpawnPlanName::ofFormation(BossRomanescaSelectFormation::Formation3Scene), "Boss03Mc");
+
+    // The plans the build requires: every stage's but the tutorial's, then the formations', each
+    // a name the reader takes.
+    const std::vector<std::string> every = SpawnPlanName::everyName();
+    ASSERT_EQ(every.size(), 30u);
+    EXPECT_EQ(every[20], "StageEndless1Mc");
+    EXPECT_EQ(every[26], "StageEndless2Mc");
+    EXPECT_EQ(every.back(), "Boss03Mc");
+    EXPECT_EQ(std::set<std::string>(every.begin(), every.end()).size(), every.size());
+    for (const std::string& name : every) EXPECT_TRUE(SpawnPlanName::expected(name)) << name;
 
     const std::string endless = fakes::testSpawnPlanText("TestEndlessMc.plan");
     const std::string formation = fakes::testSpawnPlanText("TestFormationMc.plan");
