@@ -8,7 +8,7 @@
 //   assetgen lint PLAN...             checks spawn plan files by the rules of their own kinds
 //
 // The spawn plans (assets/stages/NAME.plan) are checked first; a broken rule is printed as
-// FILE:LINE: MESSAGE and stops the build.
+// FILE:LINE: MESSAGE and stops the build, and so does a plan the game reads that is not there.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
