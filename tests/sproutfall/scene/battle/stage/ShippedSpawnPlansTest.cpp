@@ -1,6 +1,7 @@
 // The spawn plans the game ships, as content: each kind first comes on the stage named after it,
-// the boss stands on its three stages with "end" far beyond it, every other stage's plan is sized
-// to its target time, and every formation ends by "useUp", empty frames and "formationChange".
+// the boss stands on its three stages with "end" far beyond it, every wave of the endless stages
+// sends enemies, every other stage's plan is sized to its target time, and every formation ends
+// by "useUp", empty frames and "formationChange".
 #include <gtest/gtest.h>
 
 #include <map>
@@ -49,6 +50,19 @@ bool isBossStage(SelectStage::Index stage) {
            stage == SelectStage::ExStage5Scene;
 }
 
+bool isEndless(SelectStage::Index stage) {
+    return stage == SelectStage::StageEndless || stage == SelectStage::StageEndless2;
+}
+
+// How many enemies the plan sends on the frames from `from` up to `to`, not counting `to`.
+int32_t spawnsBetween(const SpawnPlan& plan, int32_t from, int32_t to) {
+    int32_t spawns = 0;
+    for (const auto& frame : plan.frames)
+        if (frame.frame >= from && frame.frame < to)
+            for (const auto& entry : frame.entries) spawns += entry.meaning->isMarker() ? 0 : 1;
+    return spawns;
+}
+
 TEST(ShippedSpawnPlansTest, EachKindFirstComesOnTheStageNamedAfterIt) {
     const std::map<EnemyClassKind::Index, int32_t> firstStage = {
         {EnemyClassKind::Tomato, 1},   {EnemyClassKind::Pepper, 2},   {EnemyClassKind::Nasu, 3},
@@ -66,11 +80,11 @@ TEST(ShippedSpawnPlansTest, EachKindFirstComesOnTheStageNamedAfterIt) {
     EXPECT_EQ(kindsOf(*planOf(SelectStage::Stage11Scene)), tomatoes);
 }
 
-TEST(ShippedSpawnPlansTest, TheBossLandsOnItsThreeStagesAndEveryOtherStageIsSizedToItsTargetTime) {
+TEST(ShippedSpawnPlansTest, TheBossLandsOnItsThreeStagesEveryEndlessWaveSendsEnemiesAndTheRestFitTheirTargetTimes) {
     sproutfall::mission::StageNormCount norm;
-    for (int32_t i = SelectStage::Stage1Scene; i <= SelectStage::ExStage5Scene; ++i) {
+    for (int32_t i = 0; i < SelectStage::COUNT; ++i) {
         const auto stage = SelectStage::Index(i);
-        if (stage == SelectStage::StageEndless) continue;
+        if (stage == SelectStage::StageTutorial) continue;  // it has no plan
         SCOPED_TRACE(SelectStage::of(stage).name());
         const auto plan = planOf(stage);
         const int32_t boss = firstFrameOf(*plan, EnemyClassKind::Romanesca);
@@ -79,6 +93,13 @@ TEST(ShippedSpawnPlansTest, TheBossLandsOnItsThreeStagesAndEveryOtherStageIsSize
             // Until the boss has landed and settled the stage plan is still read, and a field
             // without walkers past "end" would clear the stage under it.
             EXPECT_GT(endFrame(*plan) - boss, 60 * 30);
+        } else if (isEndless(stage)) {
+            // No target time here: the waves are drawn at random until the village falls, so a
+            // wave that sends nobody would only stall the stage.
+            EXPECT_EQ(boss, 0);
+            for (size_t l = 0; l + 1 < plan->labels.size(); ++l)
+                EXPECT_GT(spawnsBetween(*plan, plan->labels[l].frame, plan->labels[l + 1].frame), 0)
+                    << "the wave " << plan->labels[l].name;
         } else {
             EXPECT_EQ(boss, 0);
             const double seconds = endFrame(*plan) / 30.0;
