@@ -8,118 +8,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <map>
-#include <memory>
 #include <sstream>
 
-#include "fakes/BattleBot.h"
+#include "fakes/ScreenPlayer.h"
 #include "platform/runtime/GameFlags.h"
 #include "platform/runtime/SdlRuntime.h"
 #include "sproutfall/Sproutfall.h"
-#include "sproutfall/context/Logic.h"
-#include "sproutfall/context/LogicScene.h"
-#include "sproutfall/context/Top.h"
-#include "sproutfall/scene/battle/BattleScene.h"
-#include "sproutfall/scene/battle/BattleSceneInput.h"
-#include "sproutfall/scene/battle/BattleTutorialScene.h"
-
-using platform::runtime::ScriptEvent;
 
 namespace {
-
-// Plays the game from what stands on the screen: which scene is current, and for how long.
-class Player {
-public:
-    using Rule = std::function<void(int64_t age)>;
-
-    Player(sproutfall::Sproutfall& game_, platform::runtime::Runtime& runtime_) : game(game_), runtime(runtime_) {}
-
-    std::vector<ScriptEvent> operator()(int64_t frame) {
-        now = frame;
-        events = std::move(next);
-        next.clear();
-        auto scene = game.top ? game.top->logic->currentScene() : nullptr;
-        const std::string name = scene ? scene->toString() : "";
-        if (name != current) {
-            current = name;
-            since = frame;
-            scenes.push_back(name);
-            bot.reset();
-        }
-        if (auto battle = std::dynamic_pointer_cast<sproutfall::scene::battle::BattleScene>(scene)) {
-            playBattle(*battle);
-        } else if (auto tutorial = std::dynamic_pointer_cast<sproutfall::scene::battle::BattleTutorialScene>(scene)) {
-            playBattle(*tutorial);
-        } else if (auto rule = rules.find(name); rule != rules.end()) {
-            rule->second(frame - since);
-        } else if (frame - since > STUCK) {
-            stuck = name;
-            runtime.exit(0);
-        }
-        return std::move(events);
-    }
-
-    // A press now and its release on the next gap.
-    void tap(double x, double y) {
-        events.push_back({now, ScriptEvent::Kind::Down, x, y});
-        next.push_back({now + 1, ScriptEvent::Kind::Up, x, y});
-    }
-    void stop() { runtime.exit(0); }
-
-    std::map<std::string, Rule> rules;
-    // Every scene the run showed, in order.
-    std::vector<std::string> scenes;
-    // The scene the run stood in with nothing to do, if it did.
-    std::string stuck;
-    int32_t botShots = 0;
-
-    // Frames a scene with no rule may stand before the run gives up on it.
-    static constexpr int64_t STUCK = 900;
-    static constexpr int64_t VIEW_TAKES_TOUCHES = 5;
-
-private:
-    // The bot raises the battle's inputs as the battle view would; here they become the mouse
-    // events that make the view raise them.
-    template <class Battle>
-    void playBattle(Battle& battle) {
-        using Input = sproutfall::scene::battle::BattleSceneInput;
-        if (!bot) {
-            bot = std::make_unique<fakes::BattleBot>([this](const lattix::util::EnumValue& input) {
-                switch (input.index()) {
-                    case Input::MouseDown:
-                        finger = Input::pointOf(input);
-                        events.push_back({now, ScriptEvent::Kind::Down, finger.x, finger.y});
-                        pressDrag = true;
-                        break;
-                    case Input::MouseDrag:
-                        // A press makes its own first drag.
-                        if (std::exchange(pressDrag, false)) break;
-                        finger = Input::pointOf(input);
-                        events.push_back({now, ScriptEvent::Kind::Move, finger.x, finger.y});
-                        break;
-                    case Input::MouseUp: events.push_back({now, ScriptEvent::Kind::Up, finger.x, finger.y}); break;
-                    default: break;
-                }
-            });
-        }
-        // The battle view takes touches from its third draw on; a press before that is lost.
-        if (now - since < VIEW_TAKES_TOUCHES) return;
-        const int32_t before = bot->shots;
-        bot->play(battle);
-        botShots += bot->shots - before;
-        if (auto rule = rules.find("battle"); rule != rules.end()) rule->second(now - since);
-    }
-
-    sproutfall::Sproutfall& game;
-    platform::runtime::Runtime& runtime;
-    std::unique_ptr<fakes::BattleBot> bot;
-    platform::geom::Point finger;
-    bool pressDrag = false;
-    std::string current;
-    int64_t since = 0, now = 0;
-    std::vector<ScriptEvent> events, next;
-};
 
 struct FirstStart : ::testing::Test {
     std::filesystem::path dir =
@@ -161,11 +57,9 @@ TEST_F(FirstStart, FromAnEmptySaveThroughTheTutorialToAClearedStage1ReplaysWithT
     bool lost = false;
     {
         platform::runtime::SdlRuntime runtime(flags);
-        Player player(game, runtime);
+        fakes::ScreenPlayer player(game, runtime);
+        player.addCommonRules();
         int32_t stageSelects = 0;
-        player.rules["[object TitleScene]"] = [&](int64_t age) {
-            if (age == 60) player.tap(240, 540);
-        };
         player.rules["[object StageSelectScene]"] = [&](int64_t age) {
             if (age == 0) ++stageSelects;
             if (age != 60) return;
@@ -174,17 +68,6 @@ TEST_F(FirstStart, FromAnEmptySaveThroughTheTutorialToAClearedStage1ReplaysWithT
                 case 2: player.tap(290, 305); break;  // stage 1, offered once the tutorial is done
                 default: player.stop();
             }
-        };
-        // The story's "next" button, one page a second.
-        player.rules["[object StoryScene]"] = [&](int64_t age) {
-            if (age % 30 == 29) player.tap(410, 710);
-        };
-        player.rules["[object TutorialEndScene]"] = [&](int64_t age) {
-            if (age == 80) player.tap(240, 636);
-        };
-        // The result overlays' OK buttons, once they have counted up.
-        player.rules["[object GameClearScene]"] = [&](int64_t age) {
-            if (age == 150) player.tap(325, 700);
         };
         player.rules["[object GameOverScene]"] = [&](int64_t) {
             lost = true;

@@ -22,6 +22,7 @@
 #include "sproutfall/scene/battle/enemy/TutorialEnemy.h"
 #include "sproutfall/scene/battle/stage/TutorialProcess.h"
 #include "sproutfall/scene/battle/system/GameOverClass.h"
+#include "sproutfall/scene/stageSelect/SelectStage.h"
 #include "sproutfall/util/BattleConstant.h"
 
 namespace fakes {
@@ -42,6 +43,21 @@ public:
     static constexpr double MARGIN = 0.8;
     // Frames of a hold with a loaded rifle after which a cone that has not opened never will.
     static constexpr int32_t STALE_HOLD = 12;
+
+    // The targeting level the bot plays a stage with: that of a player who reaches the stage,
+    // bought with the currency of the stages before it: level 2 (600) after the first nine, 3
+    // (1800 in all) once the boss of stage 10 and the stages up to 13 are behind, 4 (3600 in
+    // all) for the stages that follow stage 20. Every other upgrade stays as a new save has it,
+    // and no villager stands on a post, so the bot's rifle alone holds the village.
+    static int32_t targettingLevelOnReaching(sproutfall::scene::stageSelect::SelectStage::Index stage) {
+        using sproutfall::scene::stageSelect::SelectStage;
+        if (stage == SelectStage::StageEndless ||
+            (stage >= SelectStage::Stage14Scene && stage <= SelectStage::Stage20Scene))
+            return 3;
+        if (stage >= SelectStage::ExStage1Scene) return 4;
+        if (stage >= SelectStage::Stage10Scene) return 2;
+        return 1;
+    }
 
     // Raises each input the way the battle view does (through Hook).
     explicit BattleBot(Raise raise_) : raise(std::move(raise_)) {}

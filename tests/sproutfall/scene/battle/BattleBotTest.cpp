@@ -62,7 +62,8 @@ protected:
     // the field right after the bot's touches of each frame have been handled, before the frame's
     // logic runs (a rifle shot lives for that one frame).
     Run play(SelectStage::Index stage, int32_t maxFrames, const std::function<void(BattleScene&)>& afterTouches = {}) {
-        top->globalStatus->saveData->villageStatus->playerTargettingLevel = targettingLevelOnReaching(stage);
+        top->globalStatus->saveData->villageStatus->playerTargettingLevel =
+            fakes::BattleBot::targettingLevelOnReaching(stage);
         scene = startPlayingBattle(stage);
         bot = std::make_unique<fakes::BattleBot>(
             [this](const lattix::util::EnumValue& input) { viewRoot->hook->viewInput(input, LATTIX_POS); });
@@ -91,19 +92,6 @@ protected:
                 bot->peakWalkers,
                 bot->peakSubEnemies,
                 threat};
-    }
-    // The targeting upgrade of a player who reaches the stage, bought with the currency of the
-    // stages before it: level 2 (600) after the first nine, 3 (1800 in all) once the boss of
-    // stage 10 and the stages up to 13 are behind, 4 (3600 in all) for the stages that follow
-    // stage 20. Every other upgrade stays as a new save has it, and no villager stands on a post,
-    // so the bot's rifle alone holds the village.
-    static int32_t targettingLevelOnReaching(SelectStage::Index stage) {
-        if (stage == SelectStage::StageEndless ||
-            (stage >= SelectStage::Stage14Scene && stage <= SelectStage::Stage20Scene))
-            return 3;
-        if (stage >= SelectStage::ExStage1Scene) return 4;
-        if (stage >= SelectStage::Stage10Scene) return 2;
-        return 1;
     }
     void useShippedPlans() { sproutfall::scene::battle::stage::SpawnPlanLibrary::install(nullptr); }
     bool stopped() const { return top->operationLogic->isErrorStop; }
