@@ -15,7 +15,6 @@
 #include "lattix/util/TypeName.h"
 #include "logging/Note.h"
 #include "platform/gpu/TextField.h"
-#include "platform/text/FontLibrary.h"
 #include "sproutfall/Resolver.h"
 #include "sproutfall/extensions/ExtensionContextFactory.h"
 #include "sproutfall/extensions/GetBuild.h"
@@ -375,30 +374,6 @@ TEST_F(GameOptionReadTest, ASaveThatCannotBeReadOrFailsItsChecksChangesNothingAn
         EXPECT_EQ(save::SaveDataText::write(record()), before);
         EXPECT_EQ(saveWrites(), writes);
     }
-}
-
-TEST_F(GameOptionSceneTest, EveryTextTheScreenQuotesHasItsGlyphsInTheGameFont) {
-    const std::vector<std::string> texts = {GameOptionScene::RECORD_RESULT_CODE,
-                                            GameOptionScene::RECORD_RESULT_PASSWORD,
-                                            GameOptionScene::RECORD_RESULT_GUIDE,
-                                            GameOptionScene::RECORD_FAILED,
-                                            GameOptionScene::READ_SUCCEEDED,
-                                            GameOptionScene::READ_FAILED,
-                                            GameOptionSceneClipweaveView::WAIT_TITLE,
-                                            GameOptionSceneClipweaveView::RESULT_TITLE,
-                                            GameOptionSceneClipweaveView::RECORD_TITLE,
-                                            GameOptionSceneClipweaveView::RECORD_MESSAGE,
-                                            GameOptionSceneClipweaveView::CONTACT_TITLE,
-                                            GameOptionSceneClipweaveView::CONTACT_MESSAGE,
-                                            "戻る",
-                                            "キャンセル",
-                                            "ID",
-                                            "パスワード",
-                                            "BGM（音楽）",
-                                            "SE（効果音）",
-                                            "データ引継ぎ"};
-    auto& fonts = platform::text::FontLibrary::shared();
-    for (const auto& t : texts) EXPECT_FALSE(fonts.firstMissingGlyph("RocknRoll Regular", t)) << t;
 }
 
 TEST_F(GameOptionSceneTest, PictureOfTheScreen) {

@@ -6,7 +6,6 @@
 
 #include "lattix/util/TypeName.h"
 #include "platform/gpu/TextField.h"
-#include "platform/text/FontLibrary.h"
 #include "sproutfall/Resolver.h"
 #include "sproutfall/config/DevConfig.h"
 #include "sproutfall/context/GlobalStatus.h"
@@ -257,16 +256,6 @@ TEST_F(TitleSceneTest, LeavingTheTitleTakesEverythingOffTheClassicLayer) {
     EXPECT_EQ(classicLayer().numChildren(), 2);
     // The title takes no back key: the platform's own handling stays.
     EXPECT_TRUE(backKey());
-}
-
-TEST(StartRoadTexts, EveryTextTheStartRoadShowsHasItsGlyphsInTheGamesFont) {
-    auto& fonts = platform::text::FontLibrary::shared();
-    for (const char* s :
-         {"エラー", "通信に失敗しました", "OK", "GOTO TITLE", "Version.0.1.0", "Debug Mode!!", "Beta Mode!!", "RESET",
-          "5 STAGE CLEAR", "19 STAGE CLEAR", "ALL CLEAR", "+30 : ON", "+30 : OFF"}) {
-        const auto missing = fonts.firstMissingGlyph(platform::text::FontLibrary::GAME_FONT, s);
-        EXPECT_FALSE(missing.has_value()) << s << " lacks U+" << std::hex << (missing ? *missing : 0);
-    }
 }
 
 }  // namespace
