@@ -265,6 +265,34 @@ TEST_F(BattleSceneTest, OneFrameRunsItsStepsInOrder) {
     EXPECT_EQ(scene->effectList.count, 2);
 }
 
+TEST_F(BattleSceneTest, TheCrowdSlowsOnlyAnEnemyThatIsBeingKnockedBack) {
+    // Two neighbours on top of it: a push of (10, -5) reaches its own update as 0.64 of itself in
+    // Damage, and whole in every other state.
+    for (int i = 0; i < enemy::EnemyStateKind::COUNT; ++i) {
+        const auto state = enemy::EnemyStateKind::Index(i);
+        SCOPED_TRACE(enemy::EnemyStateKind::of(state).name());
+        auto scene = startPlayingBattle(SelectStage::Stage1Scene);
+        auto at = [&](const std::string& name) {
+            auto e = put(*scene, scene->enemyList, std::make_shared<fakes::ProbeEnemy>(rv(), name));
+            e->point = {200, 400};
+            e->hitPoint = {0, 0};
+            e->hitR = 10;
+            return e;
+        };
+        auto pushed = at("pushed");
+        at("first");
+        at("second");
+        pushed->state = state;
+        pushed->animusPoint = {10, -5};
+        platform::geom::Point seen;
+        pushed->onUpdate = [&] { seen = pushed->animusPoint; };
+        frames(1);
+        const double kept = state == enemy::EnemyStateKind::Damage ? 0.8 * 0.8 : 1;
+        EXPECT_NEAR(seen.x, 10 * kept, 1e-12);
+        EXPECT_NEAR(seen.y, -5 * kept, 1e-12);
+    }
+}
+
 TEST_F(BattleSceneTest, AFullListInTheSpawnStepEndsTheWholeUpdate) {
     struct Case {
         const char* full;
