@@ -176,9 +176,10 @@ TEST_F(BattleSceneTest, OneFrameRunsItsStepsInOrder) {
     scene->screenEnemy = 2;
     // The same sound asked for at three points of the frame: it plays again only once the frame
     // has let its requests go.
-    const auto asks = [this, v, scene](const std::string& who) {
+    // By plain pointer: the scene holds the probes that hold this.
+    const auto asks = [this, v, battle = scene.get()](const std::string& who) {
         const size_t before = runtime.recordedAudio().plays.size();
-        scene->soundManager->seRequest(sproutfall::util::SeKind::of(sproutfall::util::SeKind::Hit01));
+        battle->soundManager->seRequest(sproutfall::util::SeKind::of(sproutfall::util::SeKind::Hit01));
         v->note(who + " asks Hit01: " + (runtime.recordedAudio().plays.size() > before ? "plays" : "merged"));
     };
     challenges->onUpdate = [asks] { asks("challenges"); };
