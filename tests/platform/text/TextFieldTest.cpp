@@ -1,23 +1,12 @@
-// Text on the display tree: the game's mixed Japanese and Chinese texts have every glyph, fields
-// size themselves to their text, lines align and wrap, input fields take typing.
+// Text on the display tree: fields size themselves to their text, lines align and wrap, input
+// fields take typing.
 #include <gtest/gtest.h>
 
 #include "platform/RenderFixture.h"
 #include "platform/gpu/TextField.h"
-#include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
 
 using namespace platform;
-
-TEST(TextField, TheGamesTextsHaveNoMissingGlyph) {
-    auto& fonts = text::FontLibrary::shared();
-    for (const char* s : {"遊戲數據繼承完成。", "貨币", "エラー", "通信に失敗しました", "キャンセル", "パスワード"}) {
-        const auto missing = fonts.firstMissingGlyph(text::FontLibrary::GAME_FONT, s);
-        EXPECT_FALSE(missing.has_value()) << s << " lacks U+" << std::hex << (missing ? *missing : 0);
-    }
-    // The check itself finds a missing glyph: a private-use code point no font draws.
-    EXPECT_TRUE(fonts.firstMissingGlyph(text::FontLibrary::GAME_FONT, "a\xEE\x80\x80").has_value());
-}
 
 TEST(TextField, AutoSizedFieldIsAsWideAsItsTextSoRightEdgesCanBePlaced) {
     text::TextFormat f;

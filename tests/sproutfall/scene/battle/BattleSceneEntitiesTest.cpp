@@ -1,10 +1,12 @@
 // What the battle scene creates for its entities and for the two scene-wide events: a bean's
 // split into mini beans with their bombs (as far as the lists have room), the shots of an enemy
-// and of the boss, the finale of a last bomb or a fallen boss, and the blast where a bomb or shot
-// lands in the village.
+// and of the boss, the parts and stains of requests and deaths (the stain also when no part can
+// fly), the finale of a last bomb or a fallen boss, and the blast where a bomb or shot lands in
+// the village.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 #include "fakes/BattleFixture.h"
@@ -12,6 +14,8 @@
 #include "sproutfall/scene/battle/attack/Explosion.h"
 #include "sproutfall/scene/battle/effect/DirectionEffect.h"
 #include "sproutfall/scene/battle/effect/EffectPart.h"
+#include "sproutfall/scene/battle/effect/EnemyBlood.h"
+#include "sproutfall/scene/battle/effect/EnemyPart.h"
 #include "sproutfall/scene/battle/enemy/BossShot.h"
 #include "sproutfall/scene/battle/enemy/EnemyBean.h"
 #include "sproutfall/scene/battle/enemy/EnemyBomb.h"
@@ -229,6 +233,89 @@ TEST_F(BattleSceneEntitiesTest, ShotsAreMadeFromTheirShooterWithTheirMarkersAndN
     scene->createBossShot(boss);
     EXPECT_THAT(view().trace(), ElementsAre());
     EXPECT_EQ(scene->sighterEffectList.count, markers);
+}
+
+TEST_F(BattleSceneEntitiesTest, EitherBossShotRequestGivesOneBossShotAndIsCleared) {
+    for (const auto request : {enemy::BossCreateInstance::BossShotLine, enemy::BossCreateInstance::BossShotThreeWay}) {
+        SCOPED_TRACE(enemy::BossCreateInstance::of(request).name());
+        auto scene = battle();
+        auto boss = std::make_shared<fakes::ProbeBoss>(&view(), "boss");
+        scene->gear.addChild(boss, LATTIX_POS);
+        scene->bossList.set(boss);
+        boss->point = {240, 200};
+        boss->createInstans = request;
+        view().clear();
+        frames(1);
+        // The boss aims each shot itself: a three-way attack asks three times.
+        EXPECT_THAT(view().traceOf({"addSubEnemy"}), ElementsAre("addSubEnemy([object BossShot])"));
+        EXPECT_EQ(boss->createInstans, enemy::BossCreateInstance::No);
+        ASSERT_EQ(scene->subEnemyList.count, 1);
+        auto shot = std::dynamic_pointer_cast<enemy::BossShot>(scene->subEnemyList.vector[0]);
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(scene->sighterEffectList.vector[0], shot->sighterEffect);
+    }
+}
+
+// An enemy on the field with its parts and stain set as a kind sets them.
+std::shared_ptr<fakes::ProbeEnemy> brokenEnemy(BattleScene& scene, RecordingBattleView& view) {
+    auto enemy = std::make_shared<fakes::ProbeEnemy>(&view, "enemy");
+    scene.gear.addChild(enemy, LATTIX_POS);
+    scene.enemyList.set(enemy);
+    enemy->point = {200, 400};
+    enemy->hitR = 20;
+    enemy->explosionR = 80;
+    enemy->partCount = 3;
+    enemy->partSize = 20;
+    enemy->partWeight = 15;
+    return enemy;
+}
+
+TEST_F(BattleSceneEntitiesTest, APartRequestThrowsItsPartsWithHalfTheBlastRadiusAndADeathWithAllOfIt) {
+    struct Case {
+        const char* what;
+        std::function<void(fakes::ProbeEnemy&)> set;
+        double partRadius;
+    };
+    const Case cases[] = {
+        {"a part request", [](fakes::ProbeEnemy& e) { e.createInstans = enemy::EnemyCreateInstance::Part; }, 40},
+        {"a death", [](fakes::ProbeEnemy& e) { e.state = enemy::EnemyStateKind::ForceDelete; }, 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto scene = battle();
+        auto enemy = brokenEnemy(*scene, view());
+        c.set(*enemy);
+        frames(1);
+        ASSERT_EQ(scene->enemyPartList.count, 3);
+        scene->enemyPartList.loop([&](const std::shared_ptr<effect::EnemyPart>& part) {
+            EXPECT_EQ(part->explosionR, c.partRadius);
+            EXPECT_EQ(part->enemyClassKind, EnemyClassKind::Tomato);
+        });
+        EXPECT_EQ(enemy->createInstans, enemy::EnemyCreateInstance::No);
+    }
+}
+
+TEST_F(BattleSceneEntitiesTest, ADeathWithNoRoomForPartsOrInLowQualityStillLeavesItsStainAndDies) {
+    for (const bool lowQuality : {false, true}) {
+        SCOPED_TRACE(lowQuality ? "low quality" : "800 parts flying");
+        auto scene = battle();
+        if (lowQuality)
+            scene->lowQuality = true;
+        else
+            while (!scene->enemyPartList.checkLengthOver())
+                scene->enemyPartList.set(std::make_shared<fakes::ProbePart>(&view(), "part"));
+        const int32_t parts = scene->enemyPartList.count;
+        auto enemy = brokenEnemy(*scene, view());
+        enemy->state = enemy::EnemyStateKind::ForceDelete;
+        view().clear();
+        frames(1);
+        EXPECT_EQ(scene->enemyPartList.count, parts);
+        EXPECT_TRUE(view().traceOf({"addEnemyPart"}).empty());
+        EXPECT_THAT(view().traceOf({"addEnemyBlood", "enemy.checkThisRemove"}),
+                    ElementsAre("addEnemyBlood([object EnemyBlood])", "enemy.checkThisRemove"));
+        ASSERT_EQ(scene->enemyBloodList.count, 1);
+        EXPECT_DOUBLE_EQ(scene->enemyBloodList.vector[0]->bloodSize, 20 * 1.5);
+    }
 }
 
 }  // namespace

@@ -170,7 +170,9 @@ TEST_F(BattleSceneTargetingTest, TheArrowFliesFromThePostAlongTheAngleChosenAtTh
     auto scene = battleWithPosts({false, false, false, true});
     const auto& post = scene->towerList[3];
     auto target = enemyAt(*scene, {400, 450}, 10);
+    const platform::random::MersenneTwister before = *random;
     frames(1);
+    const double aimed = expectedAngle(before, 430, {400, 450});
     // The aim stays where it was taken, wherever the target goes.
     target->point = {300, 300};
     frames(7);
@@ -178,6 +180,19 @@ TEST_F(BattleSceneTargetingTest, TheArrowFliesFromThePostAlongTheAngleChosenAtTh
     frames(1);
     EXPECT_EQ(post->stateKind, TowerStateKind::Shot);
     ASSERT_EQ(scene->bulletList.count, 1);
+    std::shared_ptr<attack::Bullet> arrow;
+    scene->bulletList.loop([&](const std::shared_ptr<attack::Bullet>& b) { arrow = b; });
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->setup->displayKind, attack::BulletDisplayKind::Arrow);
+    EXPECT_DOUBLE_EQ(arrow->setup->angle, aimed);
+    EXPECT_DOUBLE_EQ(arrow->v, 20);
+    EXPECT_NEAR(arrow->vXY.x, 20 * std::cos(aimed), 1e-9);
+    EXPECT_NEAR(arrow->vXY.y, 20 * std::sin(aimed), 1e-9);
+    // Made in the targeting step and moved once in the same frame: its head started a line length
+    // (20) out from the post at (430, 600) and has flown one step of 20 since.
+    EXPECT_EQ(arrow->distance, 20);
+    EXPECT_NEAR(arrow->point.x, 430 + 40 * std::cos(aimed), 1e-9);
+    EXPECT_NEAR(arrow->point.y, 600 + 40 * std::sin(aimed), 1e-9);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fakes/BattleFixture.h"
 #include "fakes/BattleProbes.h"
 #include "lattix/reproduce/RecordLog.h"
@@ -33,6 +35,27 @@ using ::testing::ElementsAreArray;
 using fakes::RecordingBattleView;
 
 namespace {
+
+// A block that writes down which attack areas the hit pass tries on it, and lets each pass.
+class HitNotingBlock : public fakes::ProbeBlock {
+public:
+    using ProbeBlock::ProbeBlock;
+    bool isHitValid(const std::shared_ptr<attack::AttackArea>& area) override {
+        const auto* probe = dynamic_cast<const fakes::ProbeMark*>(area.get());
+        mark("isHitValid(" + (probe ? probe->name : std::string("?")) + ")");
+        return false;
+    }
+};
+
+// The challenge list that runs a step of the test's own when the battle refreshes it.
+class HookedChallengeList : public fakes::CountingChallengeList {
+public:
+    void battleSceneChallengeListUpdate() override {
+        CountingChallengeList::battleSceneChallengeListUpdate();
+        if (onUpdate) onUpdate();
+    }
+    std::function<void()> onUpdate;
+};
 
 class BattleSceneTest : public fakes::BattleFixture {
 protected:
@@ -146,18 +169,29 @@ TEST_F(BattleSceneTest, OneFrameRunsItsStepsInOrder) {
     spawner->labelStartFlag = true;
     spawner->stageStateKind = stage::StageStateKind::KillOff;
     scene->enemyCreate = spawner;
-    auto challenges = std::make_shared<fakes::CountingChallengeList>();
+    auto challenges = std::make_shared<HookedChallengeList>();
     challenges->view = v;
     scene->challengeListPeek = challenges;
     scene->challengeListUpdateCount = 0;
     scene->screenEnemy = 2;
+    // The same sound asked for at three points of the frame: it plays again only once the frame
+    // has let its requests go.
+    // By plain pointer: the scene holds the probes that hold this.
+    const auto asks = [this, v, battle = scene.get()](const std::string& who) {
+        const size_t before = runtime.recordedAudio().plays.size();
+        battle->soundManager->seRequest(sproutfall::util::SeKind::of(sproutfall::util::SeKind::Hit01));
+        v->note(who + " asks Hit01: " + (runtime.recordedAudio().plays.size() > before ? "plays" : "merged"));
+    };
+    challenges->onUpdate = [asks] { asks("challenges"); };
 
     scene->createBullet(std::make_shared<fakes::ProbeBullet>(v, "bullet"));
     scene->createExplosion(std::make_shared<fakes::ProbeExplosion>(v, "explosion"));
     auto bleeding = put(*scene, scene->enemyList, std::make_shared<fakes::ProbeEnemy>(v, "enemy"));
     bleeding->createInstans = enemy::EnemyCreateInstance::Blood;
-    put(*scene, scene->enemyList, std::make_shared<fakes::ProbeEnemy>(v, "leaving"))->state =
-        enemy::EnemyStateKind::Remove;
+    bleeding->onUpdate = [asks] { asks("enemy"); };
+    auto leaving = put(*scene, scene->enemyList, std::make_shared<fakes::ProbeEnemy>(v, "leaving"));
+    leaving->state = enemy::EnemyStateKind::Remove;
+    leaving->gear.disposeTask([asks] { asks("leaving"); }, LATTIX_POS);
     auto sub = put(*scene, scene->subEnemyList, std::make_shared<fakes::ProbeSubEnemy>(v, "sub"));
     sub->point = {100, 420};
     sub->z = -20;
@@ -165,7 +199,7 @@ TEST_F(BattleSceneTest, OneFrameRunsItsStepsInOrder) {
     auto boss = put(*scene, scene->bossList, std::make_shared<fakes::ProbeBoss>(v, "boss"));
     boss->state = enemy::BossStateKind::Normal;
     boss->bossStamina = 0;
-    put(*scene, scene->enemyBlockList, std::make_shared<fakes::ProbeBlock>(v, "block"))->state =
+    put(*scene, scene->enemyBlockList, std::make_shared<HitNotingBlock>(v, "block"))->state =
         enemy::EnemyBlockStateKind::Normal;
     scene->createEffectObject(std::make_shared<fakes::ProbeEffect>(v, "effect"));
     scene->createComboEffectObject(std::make_shared<fakes::ProbeEffect>(v, "caption"));
@@ -193,7 +227,7 @@ TEST_F(BattleSceneTest, OneFrameRunsItsStepsInOrder) {
         // 8: spawning
         "spawner.progressCreateCount(2)", "spawner.nowCountEnemy",
         // 9: moves
-        "bullet.move", "explosion.move", "enemy.update", "leaving.update",
+        "bullet.move", "explosion.move", "enemy.update", "enemy asks Hit01: plays", "leaving.update",
         "sub.update", "sub.sighter.update(100, 400, 12)",
         "spawner.thisFormationFlag", "boss.formationStop", "boss.update",
         "block.update", "block.checkThisRetire",
@@ -201,6 +235,8 @@ TEST_F(BattleSceneTest, OneFrameRunsItsStepsInOrder) {
         "addEnemyBlood([object EnemyBlood])",
         // 11: effects
         "effect.update", "caption.update", "tap.update", "part.move", "blood.update",
+        // 12: the attack pass, the bullets' areas before the explosions'
+        "block.isHitValid(bullet.area)", "block.isHitValid(explosion.area)",
         // 13: deaths
         "addEnemyBlood([object EnemyBlood])", "boss.checkThisRemove",
         // 14: kept effects
@@ -213,11 +249,12 @@ TEST_F(BattleSceneTest, OneFrameRunsItsStepsInOrder) {
         // 17: life counts
         "bullet.area.lifeCountDecrement", "explosion.area.lifeCountDecrement",
         // 18: removals
-        "removeEnemy(leaving)",
+        "removeEnemy(leaving)", "leaving asks Hit01: merged",
+        // 19: the sound requests are let go, so the next request plays again
         // 20: the shake
         "screenShakesView",
         // 21: challenges
-        "challenges.battleSceneChallengeListUpdate",
+        "challenges.battleSceneChallengeListUpdate", "challenges asks Hit01: plays",
         // 22: the clock and the counter
         "gameScore.update", "timeCount.update",
         // 23: the stage is cleared
@@ -227,6 +264,34 @@ TEST_F(BattleSceneTest, OneFrameRunsItsStepsInOrder) {
     EXPECT_EQ(scene->gameOver->gameOverKind, system::GameOverKind::GameClear);
     EXPECT_EQ(scene->enemyList.count, 1);
     EXPECT_EQ(scene->effectList.count, 2);
+}
+
+TEST_F(BattleSceneTest, TheCrowdSlowsOnlyAnEnemyThatIsBeingKnockedBack) {
+    // Two neighbours on top of it: a push of (10, -5) reaches its own update as 0.64 of itself in
+    // Damage, and whole in every other state.
+    for (int i = 0; i < enemy::EnemyStateKind::COUNT; ++i) {
+        const auto state = enemy::EnemyStateKind::Index(i);
+        SCOPED_TRACE(enemy::EnemyStateKind::of(state).name());
+        auto scene = startPlayingBattle(SelectStage::Stage1Scene);
+        auto at = [&](const std::string& name) {
+            auto e = put(*scene, scene->enemyList, std::make_shared<fakes::ProbeEnemy>(rv(), name));
+            e->point = {200, 400};
+            e->hitPoint = {0, 0};
+            e->hitR = 10;
+            return e;
+        };
+        auto pushed = at("pushed");
+        at("first");
+        at("second");
+        pushed->state = state;
+        pushed->animusPoint = {10, -5};
+        platform::geom::Point seen;
+        pushed->onUpdate = [&] { seen = pushed->animusPoint; };
+        frames(1);
+        const double kept = state == enemy::EnemyStateKind::Damage ? 0.8 * 0.8 : 1;
+        EXPECT_NEAR(seen.x, 10 * kept, 1e-12);
+        EXPECT_NEAR(seen.y, -5 * kept, 1e-12);
+    }
 }
 
 TEST_F(BattleSceneTest, AFullListInTheSpawnStepEndsTheWholeUpdate) {

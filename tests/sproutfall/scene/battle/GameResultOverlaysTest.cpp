@@ -120,29 +120,34 @@ TEST_F(GameResultOverlaysTest, EachOverlayRevealsItsNumbersAndButtonsAtItsFrames
 }
 
 TEST_F(GameResultOverlaysTest, TheTotalCountsUpBySteps13FromItsFrameWithATickEveryFourthStep) {
+    // The total each tick sounded on: counting steps 0, 4, 8, ..., and the final step only when it
+    // falls on such a step.
     struct Case {
         int32_t total;
         std::vector<std::string> shown;
-        int ticks;
+        std::vector<std::string> tickedOn;
     };
-    for (const Case& c :
-         {Case{13, {"0", "13"}, 1}, Case{100, {"0", "13", "26", "39", "52", "65", "78", "91", "100"}, 3},
-          Case{12, {"0", "12"}, 1}}) {
+    for (const Case& c : {Case{13, {"0", "13"}, {"0"}}, Case{12, {"0", "12"}, {"0"}},
+                          Case{52, {"0", "13", "26", "39", "52"}, {"0", "52"}},
+                          Case{100, {"0", "13", "26", "39", "52", "65", "78", "91", "100"}, {"0", "52", "100"}}}) {
+        SCOPED_TRACE(c.total);
         runtime.recordedAudio().plays.clear();
         auto lose = show(std::make_shared<GameResultLoseClipweaveView>(layer, c.total - 5, 5, "", nullptr, nullptr));
-        std::vector<std::string> shown;
         while (lose->currentFrame() < 39) lose->draw();
-        EXPECT_EQ(ticks(), 0) << c.total;
+        EXPECT_EQ(ticks(), 0);
+        std::vector<std::string> shown, tickedOn;
         for (int i = 0; i < 20; ++i) {
+            const int before = ticks();
             lose->draw();
-            if (shown.empty() || shown.back() != lose->texts[2]->text()) shown.push_back(lose->texts[2]->text());
+            const std::string text = lose->texts[2]->text();
+            if (shown.empty() || shown.back() != text) shown.push_back(text);
+            if (ticks() > before) tickedOn.push_back(text);
         }
-        EXPECT_EQ(shown, c.shown) << c.total;
-        EXPECT_EQ(ticks(), c.ticks) << c.total;
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(tickedOn, c.tickedOn);
         EXPECT_TRUE(lose->finished);
         host.stop(lose);
     }
-    // T = 100: the ticks fell on 0, 52 and 100 (steps 0, 4 and the final step 8).
 }
 
 TEST_F(GameResultOverlaysTest, ATotalOfZeroIsSetWithItsTickOnTheFirstStepWhileStillHidden) {

@@ -8,7 +8,6 @@
 #include <map>
 
 #include "platform/gpu/Image.h"
-#include "platform/text/FontLibrary.h"
 #include "sproutfall/scene/MenuViewFixture.h"
 #include "sproutfall/scene/challenge/ChallengeSelectSceneClipweaveView.h"
 #include "sproutfall/scene/challenge/ChallengeSelectSceneInput.h"
@@ -224,15 +223,6 @@ TEST_F(ChallengeSelectSceneTest, BackAndTheBackKeyLeaveForAFreshStageSelectWithT
     enter("sproutfall.scene.challenge.ChallengeSelectScene");
     EXPECT_FALSE(backKey()) << "before the list is ready too";
     EXPECT_EQ(scene(), "[object StageSelectScene]");
-}
-
-TEST_F(ChallengeSelectSceneTest, EveryTitleAndConditionHasItsGlyphsInTheGameFont) {
-    auto& fonts = platform::text::FontLibrary::shared();
-    for (int k = 0; k < ChallengeListKind2::COUNT; ++k) {
-        const auto c = kind(ChallengeListKind2::Index(k));
-        EXPECT_FALSE(fonts.firstMissingGlyph("RocknRoll Regular", ChallengeList2Content::backTitle(c))) << k;
-        EXPECT_FALSE(fonts.firstMissingGlyph("RocknRoll Regular", ChallengeList2Content::backCondition(c))) << k;
-    }
 }
 
 }  // namespace

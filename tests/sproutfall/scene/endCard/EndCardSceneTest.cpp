@@ -32,16 +32,14 @@ protected:
     std::shared_ptr<EndCardSceneView> cardView() {
         return std::dynamic_pointer_cast<EndCardSceneView>(view->currentScene());
     }
-    // A tap anywhere; true when it led away (to a stage select that may not be part of the game,
-    // in which case the scene fails by its name).
+    // A tap anywhere; true when it led to the stage select, which it does by the one input.
     bool tapLeads() {
         const int before = loggedCount("Instant(MouseDown)");
-        try {
-            tap(240, 400);
-        } catch (const std::exception& e) {
-            EXPECT_THAT(e.what(), ::testing::HasSubstr(EndCardScene::STAGE_SELECT_SCENE));
-        }
-        return loggedCount("Instant(MouseDown)") > before;
+        tap(240, 400);
+        const bool left = scene() == "[object StageSelectScene]";
+        if (!left) EXPECT_EQ(scene(), "[object EndCardScene]");
+        EXPECT_EQ(loggedCount("Instant(MouseDown)") - before, left ? 1 : 0);
+        return left;
     }
     static std::string sound(SeKind::Index kind) { return SeKind::soundOf(SeKind::of(kind)); }
 };

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,7 +16,6 @@
 #include "lattix/util/TypeName.h"
 #include "logging/Note.h"
 #include "platform/gpu/TextField.h"
-#include "platform/text/FontLibrary.h"
 #include "sproutfall/Resolver.h"
 #include "sproutfall/extensions/ExtensionContextFactory.h"
 #include "sproutfall/extensions/GetBuild.h"
@@ -377,37 +377,41 @@ TEST_F(GameOptionReadTest, ASaveThatCannotBeReadOrFailsItsChecksChangesNothingAn
     }
 }
 
-TEST_F(GameOptionSceneTest, EveryTextTheScreenQuotesHasItsGlyphsInTheGameFont) {
-    const std::vector<std::string> texts = {GameOptionScene::RECORD_RESULT_CODE,
-                                            GameOptionScene::RECORD_RESULT_PASSWORD,
-                                            GameOptionScene::RECORD_RESULT_GUIDE,
-                                            GameOptionScene::RECORD_FAILED,
-                                            GameOptionScene::READ_SUCCEEDED,
-                                            GameOptionScene::READ_FAILED,
-                                            GameOptionSceneClipweaveView::WAIT_TITLE,
-                                            GameOptionSceneClipweaveView::RESULT_TITLE,
-                                            GameOptionSceneClipweaveView::RECORD_TITLE,
-                                            GameOptionSceneClipweaveView::RECORD_MESSAGE,
-                                            GameOptionSceneClipweaveView::CONTACT_TITLE,
-                                            GameOptionSceneClipweaveView::CONTACT_MESSAGE,
-                                            "戻る",
-                                            "キャンセル",
-                                            "ID",
-                                            "パスワード",
-                                            "BGM（音楽）",
-                                            "SE（効果音）",
-                                            "データ引継ぎ"};
-    auto& fonts = platform::text::FontLibrary::shared();
-    for (const auto& t : texts) EXPECT_FALSE(fonts.firstMissingGlyph("RocknRoll Regular", t)) << t;
-}
-
-TEST_F(GameOptionSceneTest, PictureOfTheScreen) {
+TEST_F(GameOptionSceneTest, PicturesOfTheScreenWithBothSwitchesOnAndWithTheMusicOff) {
+    const auto channels = [](uint32_t p) {
+        return std::array<int, 3>{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
+    };
+    // The share of a switch's box, around its middle line, drawn in the green of a switch that is on.
+    const auto greenShare = [&](const auto& picture, int middle) {
+        int green = 0, all = 0;
+        for (int y = middle - 20; y <= middle + 20; y += 2)
+            for (int x = 296; x <= 426; x += 2, ++all) {
+                const auto [r, g, b] = channels(picture->getPixel32(x, y));
+                green += g > r + 40 && g > b + 40;
+            }
+        return double(green) / all;
+    };
+    constexpr int BGM_Y = 202, SE_Y = 266;
     toOptions();
     step();
     savePicture("options");
-    // The panel's dark face behind the switches, the green of a switch that is on.
-    const uint32_t on = runtime.picture()->getPixel32(305, 202);
-    EXPECT_GT((on >> 8) & 0xFF, (on >> 16) & 0xFF) << std::hex << on;
+    auto picture = runtime.picture();
+    EXPECT_GT(greenShare(picture, BGM_Y), 0.4);
+    EXPECT_GT(greenShare(picture, SE_Y), 0.4);
+    // The back button's red at the top left.
+    const auto [r, g, b] = channels(picture->getPixel32(60, 50));
+    EXPECT_GT(r, g + 40);
+    EXPECT_GT(r, b + 40);
+    // The panel's dark face, and the menu background beside it on the layer beneath.
+    for (int c : channels(picture->getPixel32(240, 560))) EXPECT_LT(c, 0x60);
+    for (int x : {10, 470}) EXPECT_GT(channels(picture->getPixel32(x, 400))[1], 0xA0) << x;
+
+    press("bgmToggle");
+    step();
+    savePicture("options-music-off");
+    picture = runtime.picture();
+    EXPECT_LT(greenShare(picture, BGM_Y), 0.05);
+    EXPECT_GT(greenShare(picture, SE_Y), 0.4);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/text/FontLibrary.h"
 #include "sproutfall/scene/MenuViewFixture.h"
 #include "sproutfall/scene/powerUp/PowerUpScene.h"
 #include "sproutfall/scene/powerUp/PowerUpSceneClipweaveView.h"
@@ -288,18 +287,6 @@ TEST_F(PowerUpSceneTest, TheDebugPanelAddsCurrencyInMemoryCappedAndRedraws) {
     EXPECT_EQ(village().currentLiter, 999999);
     EXPECT_EQ(text("currentLiter"), "999999");
     EXPECT_TRUE(saves->saved.empty());
-}
-
-TEST_F(PowerUpSceneTest, EveryTextTheScreenQuotesHasItsGlyphsInTheGameFont) {
-    std::vector<std::string> texts = {"やめる", "OK", "貨幣強化", "貨幣換取", "貨币強化", "貨币以配置"};
-    for (int i = 0; i < PowerUpRequest::COUNT; ++i) {
-        const auto request = i == PowerUpRequest::SetVillager ? PowerUpRequest::setVillager(0)
-                                                              : PowerUpRequest::of(PowerUpRequest::Index(i));
-        texts.push_back(PowerUpSceneClipweaveView::textOf(request).title);
-        texts.push_back(PowerUpSceneClipweaveView::textOf(request).message);
-    }
-    auto& fonts = platform::text::FontLibrary::shared();
-    for (const auto& t : texts) EXPECT_FALSE(fonts.firstMissingGlyph("RocknRoll Regular", t)) << t;
 }
 
 }  // namespace

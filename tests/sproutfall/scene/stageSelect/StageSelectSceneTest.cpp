@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "fakes/FakeView.h"
 #include "fakes/RecordingStageSelectView.h"
 #include "sproutfall/Resolver.h"
@@ -337,21 +339,28 @@ TEST_F(StageSelectSceneTest, TheOptionsComeBackToAFreshStageSelectAndTheTitleEmp
     EXPECT_THAT(backtrack().scenes, IsEmpty());
 }
 
-TEST(BacktrackTest, TitleThenOptionsThenCreditsThenBackLeadsToTheTitleAndAnEmptyStack) {
+// The title, options, credits and back road through the real scenes is GameOptionSceneTest's;
+// this is the stack's own order.
+TEST(BacktrackTest, PopTakesTheNewestClassFirstAndAnEmptyStackLeadsToTheTitle) {
     Backtrack stack;
-    // The title pushes itself on the way into the options; the credits and their way back into
-    // the same visit of the options leave the stack alone.
-    stack.scenes.push_back(Backtrack::TITLE_SCENE);
+    stack.scenes = {"sproutfall.scene.title.TitleScene", "sproutfall.scene.stageSelect.StageSelectScene"};
+    EXPECT_EQ(stack.pop(), "sproutfall.scene.stageSelect.StageSelectScene");
     EXPECT_EQ(stack.pop(), "sproutfall.scene.title.TitleScene");
     EXPECT_TRUE(stack.scenes.empty());
     // A way into the options that pushed nothing still leads somewhere.
     EXPECT_EQ(stack.pop(), "sproutfall.scene.title.TitleScene");
+    EXPECT_TRUE(stack.scenes.empty());
 }
 
 TEST_F(StageSelectSceneTest, OnlyThePaidStagesHaveAnEntryCost) {
+    // The five extra stages and the second endless stage cost 700; the first endless stage is free.
+    const std::set<std::string> paid = {"ExStage1Scene", "ExStage2Scene", "ExStage3Scene",
+                                        "ExStage4Scene", "ExStage5Scene", "StageEndless2"};
     for (int i = 0; i < SelectStage::COUNT; ++i) {
         const EnumValue s = stage(SelectStage::Index(i));
-        if (sproutfall::mission::SelectStageUtil::isNeedToLiterStage(s)) {
+        const bool costs = paid.contains(s.name());
+        EXPECT_EQ(sproutfall::mission::SelectStageUtil::isNeedToLiterStage(s), costs) << s.name();
+        if (costs) {
             EXPECT_EQ(StageSelectScene::getExStageLiter(s), 700) << s.name();
         } else {
             try {

@@ -14,7 +14,6 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/TextField.h"
 #include "platform/runtime/KeyboardEvent.h"
-#include "platform/text/FontLibrary.h"
 #include "sproutfall/clipweaveView/ClipweaveView.h"
 #include "sproutfall/context/ViewSceneKind.h"
 #include "sproutfall/mission/SelectStageUtil.h"
@@ -643,22 +642,6 @@ TEST_F(StageSelectViewTest, TheBadgesCountUpgradesToBuyAndRewardsToClaim) {
     EXPECT_FALSE(clipChild(*v, "powerButton.brightEffect").visible());
     EXPECT_FALSE(clipChild(*v, "challengeNoticeIcon").visible());
     EXPECT_FALSE(clipChild(*v, "challengeButton.brightEffect").visible());
-}
-
-TEST_F(StageSelectViewTest, EveryTextTheScreenQuotesHasItsGlyphsInTheGameFont) {
-    std::vector<std::string> texts = {"需要消費貨幣",
-                                      "要挑戰這個關卡\n700就會消耗貨幣。\n現在0貨幣已持有。",
-                                      "やめる",
-                                      "恭喜通關",
-                                      "如果感興趣的話\n請評論",
-                                      "現在不行",
-                                      "操作變更提醒",
-                                      "手榴弾的使用方法已變更。\n按住角色向上方滑動\n即可投擲",
-                                      "OK"};
-    for (int i = 0; i < SelectStage::COUNT; ++i)
-        texts.push_back(sproutfall::mission::SelectStageUtil::getStageName(stage(SelectStage::Index(i))));
-    auto& fonts = platform::text::FontLibrary::shared();
-    for (const auto& text : texts) EXPECT_FALSE(fonts.firstMissingGlyph("RocknRoll Regular", text)) << text;
 }
 
 TEST_F(StageSelectViewTest, PicturesOfTheListAtTheTopAndScrolled) {

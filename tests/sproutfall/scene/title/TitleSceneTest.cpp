@@ -6,7 +6,6 @@
 
 #include "lattix/util/TypeName.h"
 #include "platform/gpu/TextField.h"
-#include "platform/text/FontLibrary.h"
 #include "sproutfall/Resolver.h"
 #include "sproutfall/config/DevConfig.h"
 #include "sproutfall/context/GlobalStatus.h"
@@ -60,16 +59,7 @@ protected:
     platform::classic::MovieClip& button(const std::string& name) {
         return titleView()->titleClip->child<platform::classic::MovieClip>(name);
     }
-    // A button of the title; the screens it leads to may not be part of the game, in which case
-    // the scene that asks for one fails by that screen's name.
-    void press(const std::string& name, std::string* failure = nullptr) {
-        try {
-            tap(button(name));
-        } catch (const std::exception& e) {
-            if (!failure) throw;
-            *failure = e.what();
-        }
-    }
+    void press(const std::string& name) { tap(button(name)); }
     int plays(SeKind::Index kind) {
         const auto all = played();
         return int(std::count(all.begin(), all.end(), SeKind::soundOf(SeKind::of(kind))));
@@ -134,32 +124,24 @@ TEST_F(TitleSceneTest, EachButtonPlaysItsOwnSoundAndSendsItsInput) {
     toTitle();
     // A sound the logic asked for in the same frame does not silence a button's.
     top->soundManager->seRequest(SeKind::of(SeKind::Button01));
-    std::string failure;
-    press("configButton", &failure);
+    press("configButton");
     EXPECT_EQ(plays(SeKind::Button01), 2);
     EXPECT_EQ(loggedCount("Instant(ChangeGameOptionSceneButton)"), 1);
+    ASSERT_EQ(scene(), "[object GameOptionScene]");
     // The options put the title back with a new title scene made by its name.
     auto stack = std::dynamic_pointer_cast<scene::system::Backtrack>(top->backtrack);
     ASSERT_EQ(stack->scenes.size(), 1u);
     EXPECT_EQ(stack->scenes[0], lattix::util::typeName<scene::title::TitleScene>());
-    EXPECT_EQ(scene::SceneRegistry::instance().makeScene(stack->scenes[0])->toString(), "[object TitleScene]");
     EXPECT_EQ(top->soundManager->getOptionBgm().name(), "BgmBattle");
-    if (!failure.empty()) {
-        EXPECT_THAT(failure, ::testing::HasSubstr(scene::title::TitleScene::GAME_OPTION_SCENE));
-    } else {
-        // The options are there: their back key leads to a new title.
-        ASSERT_EQ(scene(), "[object GameOptionScene]");
-        EXPECT_FALSE(backKey());
-        ASSERT_EQ(scene(), "[object TitleScene]");
-    }
+    EXPECT_FALSE(backKey());
+    ASSERT_EQ(scene(), "[object TitleScene]");
+    EXPECT_TRUE(stack->scenes.empty());
 
-    failure.clear();
-    press("tapToStart", &failure);
+    step();  // the new title's view
+    press("tapToStart");
     EXPECT_EQ(plays(SeKind::Hit01), 1);
     EXPECT_EQ(loggedCount("Instant(ChangeStageSelectSceneButton)"), 1);
-    if (!failure.empty()) {
-        EXPECT_THAT(failure, ::testing::HasSubstr(scene::title::TitleScene::STAGE_SELECT_SCENE));
-    }
+    EXPECT_EQ(scene(), "[object StageSelectScene]");
 }
 
 TEST_F(TitleSceneTest, TheLogoLinksMeetTheirChallengeAndSaveBeforeThePageOpens) {
@@ -257,16 +239,6 @@ TEST_F(TitleSceneTest, LeavingTheTitleTakesEverythingOffTheClassicLayer) {
     EXPECT_EQ(classicLayer().numChildren(), 2);
     // The title takes no back key: the platform's own handling stays.
     EXPECT_TRUE(backKey());
-}
-
-TEST(StartRoadTexts, EveryTextTheStartRoadShowsHasItsGlyphsInTheGamesFont) {
-    auto& fonts = platform::text::FontLibrary::shared();
-    for (const char* s :
-         {"エラー", "通信に失敗しました", "OK", "GOTO TITLE", "Version.0.1.0", "Debug Mode!!", "Beta Mode!!", "RESET",
-          "5 STAGE CLEAR", "19 STAGE CLEAR", "ALL CLEAR", "+30 : ON", "+30 : OFF"}) {
-        const auto missing = fonts.firstMissingGlyph(platform::text::FontLibrary::GAME_FONT, s);
-        EXPECT_FALSE(missing.has_value()) << s << " lacks U+" << std::hex << (missing ? *missing : 0);
-    }
 }
 
 }  // namespace

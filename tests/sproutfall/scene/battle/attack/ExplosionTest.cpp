@@ -69,6 +69,17 @@ TEST(ExplosionFactory, TheStunBlastGrowsWithTheSquareOfTheGrenadeLevel) {
             << level;
 }
 
+// An enemy that stands still, takes every attack and writes down what struck it.
+class StruckTarget : public fakes::ProbeEnemy {
+public:
+    using ProbeEnemy::ProbeEnemy;
+    bool isHitValid(const std::shared_ptr<attack::AttackArea>&) override { return true; }
+    bool calcDamage(const std::shared_ptr<attack::AttackArea>& area) override {
+        mark(area->isCircle() ? "struck by a blast" : "struck by a line");
+        return true;
+    }
+};
+
 class ExplosionTest : public fakes::BattleFixture {
 protected:
     void SetUp() override {
@@ -85,21 +96,36 @@ protected:
             if (play.name == sound) return true;
         return false;
     }
-    // From the end of the frame F that made it: live into F + 1, whose hit pass is its only one,
-    // then lingering until the removal step of F + 30; its clip from the section's first frame,
-    // one frame a frame.
+    // A target in the open at a point.
+    std::shared_ptr<StruckTarget> targetAt(Point at) {
+        auto target = std::make_shared<StruckTarget>(&view(), "target");
+        scene->gear.addChild(target, LATTIX_POS);
+        scene->enemyList.set(target);
+        target->point = at;
+        target->hitPoint = {0, 0};
+        target->z = 0;
+        target->hitR = 10;
+        return target;
+    }
+    std::vector<std::string> blastStrikes() { return view().traceOf({"target.struck by a blast"}); }
+    // From the end of the frame F that made it: live into F + 1, whose hit pass is its only one
+    // (it struck nothing in F, whose hit pass came before it was made), then lingering until the
+    // removal step of F + 30; its clip from the section's first frame, one frame a frame.
     void expectOneStrikeAndRemovalAtThirty(const std::shared_ptr<Explosion>& blast) {
         ASSERT_TRUE(blast);
+        EXPECT_THAT(blastStrikes(), ElementsAre()) << "in F";
         EXPECT_EQ(blast->phase, ExplosionPhase::Normal);
         EXPECT_EQ(blast->getAttackArea()->lifeCount, 0);
         EXPECT_EQ(blast->getCurrentFrame(), 1);
         EXPECT_EQ(blast->getAttackArea()->point, blast->point);
         view().clear();
         frames(1);  // F + 1
+        EXPECT_THAT(blastStrikes(), ElementsAre("target.struck by a blast")) << "in F + 1";
         EXPECT_EQ(blast->phase, ExplosionPhase::Disappear);
         EXPECT_EQ(blast->disappearCount, 1);
         EXPECT_EQ(blast->getCurrentFrame(), 2);
         frames(28);  // F + 29, its last drawn frame
+        EXPECT_THAT(blastStrikes(), ElementsAre("target.struck by a blast")) << "only once";
         EXPECT_TRUE(blast->gear.parent());
         EXPECT_EQ(blast->getCurrentFrame(), 30);
         EXPECT_THAT(view().traceOf({"removeExplosion"}), ElementsAre());
@@ -118,7 +144,9 @@ TEST_F(ExplosionTest, ABombBlastStrikesInTheFrameAfterItIsMadeAndIsRemovedThirty
     auto bomb = std::dynamic_pointer_cast<enemy::EnemyBomb>(tomato->possessionBomb);
     ASSERT_TRUE(bomb);
     bomb->explosionR = 60;
+    frames(1);  // the bomb takes its place on its carrier
     bomb->state = enemy::EnemyBombStateKind::Remove;
+    targetAt(bomb->getHitAreaPoint());
     view().clear();
     frames(1);  // F: the bomb goes off in the deaths step
     auto blast = onlyExplosion();
@@ -135,7 +163,12 @@ TEST_F(ExplosionTest, AStunBlastMadeWhereAGrenadeEndsLivesTheSameWay) {
     auto grenade = scene->bulletFactory->createFlickBullet(
         -std::numbers::pi / 2, sproutfall::scene::battle::attack::FlickAttackKind::StunGrenade);
     scene->createBullet(grenade);
+    // In its way: the grenade ends on it, in the ends step after the hit pass that struck it.
+    targetAt({240, 500});
+    view().clear();
     while (grenade->gear.parent()) frames(1);  // F: the grenade is removed in the ends step
+    EXPECT_THAT(view().traceOf({"target.struck by a line", "target.struck by a blast"}),
+                ElementsAre("target.struck by a line"));
     auto blast = onlyExplosion();
     ASSERT_TRUE(blast);
     EXPECT_TRUE(played("Explosion04Se"));

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "fakes/BattleFixture.h"
 #include "platform/random/MersenneTwister.h"
@@ -86,11 +90,21 @@ TEST_F(EffectObjectTest, WithTenBurstsAliveAPressMakesNoBurstButStillActs) {
     EXPECT_TRUE(scene->mouseClick) << "still a press";
 }
 
-TEST_F(EffectObjectTest, TheBaseHooksRefuseToStandIn) {
+TEST_F(EffectObjectTest, TheBaseHooksRefuseToStandInEachWithItsOwnText) {
     EffectObject bare;
-    EXPECT_THROW(bare.createLogicClip(), std::logic_error);
-    EXPECT_THROW(bare.effectStatusSwitch(), std::logic_error);
-    EXPECT_THROW(bare.commandUpdate(), std::logic_error);
+    const std::vector<std::pair<std::function<void()>, std::string>> hooks = {
+        {[&] { bare.createLogicClip(); }, "未定義"},
+        {[&] { bare.effectStatusSwitch(); }, "継承してください"},
+        {[&] { bare.commandUpdate(); }, "継承してください"},
+    };
+    for (const auto& [call, text] : hooks) {
+        try {
+            call();
+            ADD_FAILURE() << "no error, " << text << " expected";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), text);
+        }
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ using enemy::BossStateKind;
 using platform::random::MersenneTwister;
 using sproutfall::scene::stageSelect::SelectStage;
 using sproutfall::util::SeKind;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -217,7 +218,8 @@ TEST_F(BossRomanescaTest, FallsOntoTheFieldLandsWithAShakeAndIsOutOfReachUntilIt
     EXPECT_THAT(poses(), ElementsAre("appearance", "pop", "wait"));
 }
 
-TEST_F(BossRomanescaTest, TwoBlastsInOneFrameCostOneStaminaAndTheWindowOfTenEndsInTheEleventhFrame) {
+TEST_F(BossRomanescaTest,
+       TwoBlastsInOneFrameCostOneStaminaAndTheWindowOfTenEndsInTheEleventhFrameWhateverBlastsItInside) {
     begin();
     auto boss = spawnBoss();
     frames(kReady);
@@ -226,9 +228,19 @@ TEST_F(BossRomanescaTest, TwoBlastsInOneFrameCostOneStaminaAndTheWindowOfTenEnds
     EXPECT_EQ(boss->bossStamina, 23);
     EXPECT_EQ(boss->state, BossStateKind::Damage);
     EXPECT_EQ(boss->damageCount, 10);
-    EXPECT_EQ(boss->effectObjectList.count, 0);
+    EXPECT_EQ(plays(SeKind::HitBossVoice), 1);
 
-    frames(10);  // F+1 .. F+10
+    frames(4);  // F+1 .. F+4
+    // A blast inside the window does nothing: no stamina, no new window, no new damage pose.
+    answers.clear();
+    blastsNextFrame(boss, 1);  // F+5
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_EQ(boss->bossStamina, 23);
+    EXPECT_EQ(boss->damageCount, 5);
+    EXPECT_EQ(plays(SeKind::HitBossVoice), 1);
+    EXPECT_THAT(poses(), Contains("damage").Times(1));
+
+    frames(5);  // F+6 .. F+10
     EXPECT_EQ(boss->state, BossStateKind::Damage);
     // In F+11 the window is over before the hits: a blast there hurts again.
     answers.clear();

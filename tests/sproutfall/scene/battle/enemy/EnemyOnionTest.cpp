@@ -238,11 +238,18 @@ TEST_F(EnemyOnionTest, ABossShotFliesStraightOnItsAimAndLandsOnceItsYReaches770W
 
 TEST_F(EnemyOnionTest, ALastOnionPlaysItsLastClipAndCarriesTheScreenClearingBomb) {
     begin();
-    auto o = onion({200, 300}, [](stage::EnemyPlan& p) { p.allExplosionBomb = true; });
-    EXPECT_TRUE(bombOf(o)->allExplosion);
-    EXPECT_EQ(o->enemyOnionLogicClip, o->logicClip);
-    auto last = o->feedbackContainer->getLogicClipVo()->getLogicClip(sproutfall::Resolver::EnemyOnionLast);
-    EXPECT_EQ(o->logicClip->markers, last->markers);
+    auto normal = onion({100, 300});
+    auto last = onion({300, 300}, [](stage::EnemyPlan& p) { p.allExplosionBomb = true; });
+    // The two keys' clips are drawn alike, so only which timeline a clip shares tells them apart.
+    const auto clips = normal->feedbackContainer->getLogicClipVo();
+    const auto* normalTimeline = clips->getLogicClip(sproutfall::Resolver::EnemyOnion)->markers.get();
+    const auto* lastTimeline = clips->getLogicClip(sproutfall::Resolver::EnemyOnionLast)->markers.get();
+    ASSERT_NE(normalTimeline, lastTimeline);
+    EXPECT_FALSE(bombOf(normal)->allExplosion);
+    EXPECT_TRUE(bombOf(last)->allExplosion);
+    for (const auto& o : {normal, last}) EXPECT_EQ(o->enemyOnionLogicClip, o->logicClip);
+    EXPECT_EQ(normal->logicClip->markers.get(), normalTimeline);
+    EXPECT_EQ(last->logicClip->markers.get(), lastTimeline);
 }
 
 }  // namespace

@@ -89,16 +89,42 @@ TEST_F(EnemyTomatoTest, EachCycleTurnsWalksAndWaitsOnFiveDrawsInTheirOrder) {
     EXPECT_EQ(scene->mersenne->nextInt(), draws.nextInt());
 }
 
-TEST_F(EnemyTomatoTest, InTheRightHalfEitherTurnBackChanceSendsItLeft) {
-    begin();
-    auto t = tomato({360, 160});
-    frames(64);
-    MersenneTwister draws = *scene->mersenne;
-    draws.nextReal();
-    const bool back = draws.nextReal() < 0.5 || draws.nextReal() < 0.5;
-    frames(1);
-    EXPECT_EQ(t->walkAnglePoint.x < 0, back);
-    EXPECT_EQ(t->animusPoint.x < 0, back);
+TEST_F(EnemyTomatoTest, InTheRightHalfEitherTurnBackChanceSendsItLeftAndInTheLeftHalfNeither) {
+    // The turn's own check (the cycle's second draw) and the walk's (its third), each turning it
+    // back below 0.5; every turn heads to +x.
+    struct Case {
+        double x;
+        bool turnBelowHalf;
+        bool walkBelowHalf;
+        bool left;
+    };
+    const Case cases[] = {
+        {360, true, false, true},    // turned back in the turn
+        {360, true, true, true},     // then the walk's check finds it heading in already
+        {360, false, true, true},    // turned back as the walk starts
+        {360, false, false, false},  // neither
+        {120, true, true, false},    // the left half: never turned back
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "x " << c.x << ", turn check " << c.turnBelowHalf << ", walk check " << c.walkBelowHalf);
+        begin();
+        auto t = tomato({c.x, 160});
+        frames(64);  // landed in the 34th update, stood for 30: the next update turns it
+        for (uint32_t seed = 1;; ++seed) {
+            MersenneTwister probe(seed);
+            probe.nextReal();  // the turn's angle
+            const bool turn = probe.nextReal() < 0.5;
+            const bool walk = probe.nextReal() < 0.5;
+            if (turn != c.turnBelowHalf || walk != c.walkBelowHalf) continue;
+            scene->mersenne->setSeed(seed);
+            break;
+        }
+        frames(1);
+        EXPECT_EQ(t->isAnime, "walk");
+        EXPECT_EQ(t->walkAnglePoint.x < 0, c.left);
+        EXPECT_EQ(t->animusPoint.x < 0, c.left);
+    }
 }
 
 TEST_F(EnemyTomatoTest, AManualTomatoWalks120AndWaits52OnNoDrawAndASideWallMirrorsItsWay) {
