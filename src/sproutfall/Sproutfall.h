@@ -3,6 +3,7 @@
 // defaults in place, fills the build configuration from the profile and makes the root gear. It
 // also writes the record log of a run and drives the replay of one.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ public:
     // The stages whose battle --stage can enter, by their value names.
     static std::vector<std::string> developmentStageNames();
 
-    // Reads a record log file to replay once the game has started; a file that cannot be read or
-    // is no record log throws with one line that says why.
-    void prepareReplay(const std::string& path);
+    // Reads a record log file to replay once the game has started. Throws with one line that says
+    // why for a file that cannot be read or is no record log, for a log that does not hold all its
+    // replay needs, and for a --stage `stage` that is not the one the log carries.
+    void prepareReplay(const std::string& path, const std::optional<std::string>& stage = std::nullopt);
     // Writes the run's record log, with the secret parameters masked; throws when it cannot.
     void writeRecordLog(const std::string& path) const;
     // After a replay: whether it reached the end of the log with every awaited input matched,

@@ -35,12 +35,11 @@ struct TutorialRun : ::testing::Test {
         s << in.rdbuf();
         return s.str();
     }
-    // A run that does not end by itself is stopped after five minutes (status 124).
+    // A headless run; one that does not end by itself is stopped after five minutes (status 124).
     int game(const std::string& args) {
         const std::string cmd = "cd '" + dir.string() +
-                                "' && SDL_AUDIODRIVER=dummy timeout 300 '" SPROUTFALL_BINARY
-                                "' --headless --stage StageTutorial " +
-                                args + " >out.txt 2>err.txt";
+                                "' && SDL_AUDIODRIVER=dummy timeout 300 '" SPROUTFALL_BINARY "' --headless " + args +
+                                " >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -66,7 +65,8 @@ TEST_F(TutorialRun, AScriptedTutorialIsRecordedAndItsReplayMatchesFrameForFrame)
     std::ofstream(dir / "taps.txt") << kScript;
     // By frame 850 the last scarecrow has gone, the defence line has had its time and the
     // tutorial's end is up.
-    ASSERT_EQ(game("--seed 3 --frames 850 --save-dir save --script taps.txt --record a.log --screenshot recorded.png"),
+    ASSERT_EQ(game("--stage StageTutorial --seed 3 --frames 850 --save-dir save --script taps.txt --record a.log "
+                   "--screenshot recorded.png"),
               0)
         << slurp("err.txt");
     const std::string log = slurp("a.log");
@@ -80,7 +80,8 @@ TEST_F(TutorialRun, AScriptedTutorialIsRecordedAndItsReplayMatchesFrameForFrame)
 
     // Paused by the back key with the first scarecrow falling: the pause is in the log, and the
     // replay stops the battle on the same frame of its fall.
-    ASSERT_EQ(game("--seed 3 --frames 315 --save-dir early --script taps.txt --record b.log --screenshot paused.png"),
+    ASSERT_EQ(game("--stage StageTutorial --seed 3 --frames 315 --save-dir early --script taps.txt --record b.log "
+                   "--screenshot paused.png"),
               0)
         << slurp("err.txt");
     EXPECT_THAT(slurp("b.log"), ::testing::HasSubstr("Pause"));
