@@ -76,6 +76,11 @@ void Sproutfall::start(platform::runtime::Runtime& runtime) {
     }
 }
 
+bool Sproutfall::frameHeldBack() const {
+    // A game stopped on an error runs no frame at all, recording or replaying.
+    return top && !top->operationLogic->isErrorStop && !top->reproduce->getCanProgress();
+}
+
 void Sproutfall::shutdown() {
     if (!top) return;
     top->gear.disposeTop();

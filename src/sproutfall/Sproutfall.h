@@ -21,6 +21,9 @@ namespace sproutfall {
 class Sproutfall : public platform::runtime::Application {
 public:
     void start(platform::runtime::Runtime& runtime) override;
+    // A frame in which a replay waits for an asynchronous input draws nothing new: the recorded
+    // run never had it, so it is not one of the recording's frames.
+    bool frameHeldBack() const override;
 
     // Every class's static defaults, once per run, before the main class builds anything.
     static void setStaticDefaults();

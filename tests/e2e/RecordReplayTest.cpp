@@ -8,7 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "e2e/ReplayedFrames.h"
 #include "lattix/reproduce/RecordLog.h"
+#include "platform/image/BitmapData.h"
 #include "sproutfall/context/reproduce/RecordLogTypes.h"
 #include "sproutfall/context/reproduce/SnapshotImpl.h"
 
@@ -70,6 +72,33 @@ TEST_F(RecordReplay, ABattleEnteredWithTheStageSwitchRecordsItsTouchesAndReplays
     EXPECT_THAT(slurp("out.txt"), ::testing::MatchesRegex("sproutfall: replay matched: all [0-9]+ inputs executed as "
                                                           "recorded\n"));
     EXPECT_TRUE(slurp("recorded.png") == slurp("replayed.png"));
+}
+
+// A stage's fight, recorded up to named frames of it and each recording replayed for as many
+// frames: the replay's frame shows the recorded one, byte for byte, although the replay spends
+// frames waiting for the asynchronous inputs of the start-up and the battle loading.
+TEST_F(RecordReplay, ARecordedFightShowsTheRecordedPictureOnEachFrameOfItsReplay) {
+    // The player at (240, 600) aims at a pair of tomatoes coming down to the right: the finger
+    // pulls back from them and holds until the cone has closed on them.
+    std::ofstream(dir / "fight.txt") << "285 down 200 745\n380 up 200 745\n";
+    e2e::expectReplayedFramesMatch([this](const std::string& args) { return game("--headless " + args); },
+                                   [this](const std::string& name) { return slurp(name); },
+                                   "--seed 3 --stage Stage1Scene --script fight.txt",
+                                   {
+                                       {330, "the tomatoes walking down while the cone closes"},
+                                       {382, "the shot's line and the hit tomato"},
+                                       {400, "the blast of its bomb, with the combo"},
+                                       {470, "late: the stain and the walkers that are left"},
+                                   });
+    // The blast's fire over the pair, where grass was a moment before: were it gone, the
+    // script would no longer fight.
+    auto blast = platform::image::BitmapData::loadPng((dir / "recorded-400.png").string());
+    ASSERT_TRUE(blast);
+    for (auto [x, y] : {std::pair{280, 160}, {360, 240}}) {
+        const uint32_t fire = blast->getPixel32(x, y);
+        EXPECT_TRUE(((fire >> 16) & 0xFF) > 180 && ((fire >> 8) & 0xFF) < 170 && (fire & 0xFF) < 80)
+            << "no blast at (" << x << ", " << y << ") on frame 400: aim the script anew";
+    }
 }
 
 // Record logs say whether the switch entered a battle; one that cannot, or a replay told another

@@ -1,10 +1,9 @@
 // The tutorial played through by the sproutfall binary from a script of taps: hold the aim, let
 // go, shoot the scarecrow, pause on the back key and resume, shoot the pair and wait out the
 // defence line until the tutorial's end shows. The run is recorded and its log replayed: the
-// replay executes every input as recorded and shows the recorded run's picture. A replay draws
-// a logic frame a few frames later than the recorded run did, so the pictures are compared where
-// the game stands still: in the pause, and on the tutorial's end once its overlay is complete.
-// And a first start from an empty save reaches the stage select through the tutorial.
+// replay executes every input as recorded and shows the recorded run's picture, in the pause, on
+// the tutorial's end and on frames where the battle moves. And a first start from an empty save
+// reaches the stage select through the tutorial.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "e2e/ReplayedFrames.h"
 #include "platform/PixelProbe.h"
 #include "platform/image/BitmapData.h"
 
@@ -91,6 +91,21 @@ TEST_F(TutorialRun, AScriptedTutorialIsRecordedAndItsReplayMatchesFrameForFrame)
     ASSERT_FALSE(paused.empty());
     EXPECT_TRUE(paused == slurp("replayed-paused.png")) << "the replay's battle differs from the recorded run's";
     EXPECT_FALSE(paused == end);
+}
+
+// The replay's frame N is the recording's frame N, also while the battle moves: the run is
+// recorded up to each frame and replayed for as many.
+TEST_F(TutorialRun, TheReplayShowsTheRecordedPictureOnFramesWhereTheBattleMoves) {
+    std::ofstream(dir / "taps.txt") << kScript;
+    e2e::expectReplayedFramesMatch([this](const std::string& args) { return game(args); },
+                                   [this](const std::string& name) { return slurp(name); },
+                                   "--stage StageTutorial --seed 3 --script taps.txt",
+                                   {
+                                       {200, "the aim's cone closing on the scarecrow"},
+                                       {292, "the shot's line through the scarecrow's bomb"},
+                                       {490, "the first of the pair falling, the aim on the second"},
+                                       {610, "the shot at the second"},
+                                   });
 }
 
 // A first start from an empty save: the title, the stage select with the tutorial alone, the

@@ -170,7 +170,7 @@ std::string GameFlagsParser::helpText(const std::vector<std::string>& stages) {
     if (!stages.empty()) stageList += line + "\n";
     return "usage: sproutfall [flags]\n"
            "  --headless         run without a window and without sound\n"
-           "  --frames N         stop after N frames\n"
+           "  --frames N         stop after N frames; a replay counts those of its recording\n"
            "  --screenshot FILE  write the screen to a PNG file at exit\n"
            "  --save-dir DIR     keep the save and other files in DIR\n"
            "  --seed N           fix the start-up random seed\n"
