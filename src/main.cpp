@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     }
     sproutfall::Sproutfall game;
     try {
-        if (flags.replay) game.prepareReplay(*flags.replay);
+        if (flags.replay) game.prepareReplay(*flags.replay, flags.stage);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sproutfall: %s\n", e.what());
         return 2;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "lattix/core/GearReleasePool.h"
+#include "lattix/reproduce/LogwayKind.h"
 #include "lattix/reproduce/RecordLog.h"
 #include "lattix/reproduce/Reproduce.h"
 #include "lattix/reproduce/ReproduceReplay.h"
@@ -15,9 +16,12 @@
 #include "sproutfall/context/GlobalStatus.h"
 #include "sproutfall/context/Top.h"
 #include "sproutfall/context/reproduce/RecordLogTypes.h"
+#include "sproutfall/context/reproduce/SnapshotImpl.h"
 #include "sproutfall/gaming/HttpRequestService.h"
 #include "sproutfall/operation/ErrorOperation.h"
 #include "sproutfall/operation/OperationLogic.h"
+#include "sproutfall/scene/battleReady/BattleReadyInput.h"
+#include "sproutfall/scene/signup/SignupSceneInput.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
 #include "sproutfall/util/ApplicationUtil.h"
 #include "sproutfall/util/GlobalDispatcher.h"
@@ -72,6 +76,11 @@ void Sproutfall::start(platform::runtime::Runtime& runtime) {
     }
 }
 
+bool Sproutfall::frameHeldBack() const {
+    // A game stopped on an error runs no frame at all, recording or replaying.
+    return top && !top->operationLogic->isErrorStop && !top->reproduce->getCanProgress();
+}
+
 void Sproutfall::shutdown() {
     if (!top) return;
     top->gear.disposeTop();
@@ -79,7 +88,37 @@ void Sproutfall::shutdown() {
     lattix::core::GearReleasePool::drain();
 }
 
-void Sproutfall::prepareReplay(const std::string& path) {
+namespace {
+
+using lattix::reproduce::LogwayKind;
+
+// The development stage that the log's initial snapshot carries, if any.
+std::optional<lattix::util::EnumValue> loggedStage(const lattix::reproduce::RecordLog& log) {
+    for (const auto& part : *log.list) {
+        if (part->logway->index() != LogwayKind::Snapshot) continue;
+        auto snapshot = part->logway->param(0).asObjectOf<context::reproduce::SnapshotImpl>();
+        return snapshot && snapshot->logicStatus ? snapshot->logicStatus->developmentStage : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Logs written before the initial snapshot carried the development stage read as logs without
+// one. Those recorded with --stage give themselves away: their battle loading comes straight
+// after the splash, where every start without the switch signs up first.
+bool entersABattleItDoesNotName(const lattix::reproduce::RecordLog& log) {
+    if (loggedStage(log)) return false;
+    for (const auto& part : *log.list) {
+        if (part->logway->index() == LogwayKind::Snapshot || !part->logway->param(0).isEnum()) continue;
+        const auto& type = part->logway->param(0).asEnum().type();
+        if (&type == &scene::signup::SignupSceneInput::type()) return false;
+        if (&type == &scene::battleReady::BattleReadyInput::type()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Sproutfall::prepareReplay(const std::string& path, const std::optional<std::string>& stage) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the record log " + path);
     std::stringstream text;
@@ -89,6 +128,15 @@ void Sproutfall::prepareReplay(const std::string& path) {
     } catch (const std::exception& e) {
         throw std::runtime_error(path + " is not a record log of this game: " + e.what());
     }
+    if (entersABattleItDoesNotName(*replayLog_))
+        throw std::runtime_error(path +
+                                 " was recorded with --stage before record logs carried the stage, so it cannot "
+                                 "say which battle it enters; record it again");
+    const auto logged = loggedStage(*replayLog_);
+    if (stage && (!logged || logged->name() != *stage))
+        throw std::runtime_error("--stage " + *stage + ": " + path + " was recorded " +
+                                 (logged ? "with --stage " + logged->name() : std::string("without --stage")) +
+                                 ", and a replay enters the battle its log names");
 }
 
 void Sproutfall::writeRecordLog(const std::string& path) const {

@@ -8,6 +8,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "e2e/ReplayedFrames.h"
+#include "lattix/reproduce/RecordLog.h"
+#include "platform/image/BitmapData.h"
+#include "sproutfall/context/reproduce/RecordLogTypes.h"
+#include "sproutfall/context/reproduce/SnapshotImpl.h"
+
 namespace {
 
 struct RecordReplay : ::testing::Test {
@@ -21,7 +27,7 @@ struct RecordReplay : ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     std::string slurp(const std::string& name) {
-        std::ifstream in(dir / name);
+        std::ifstream in(dir / name, std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();
         return s.str();
@@ -50,7 +56,8 @@ TEST_F(RecordReplay, ARecordedRunReplaysWithEveryInputMatched) {
     EXPECT_FALSE(std::filesystem::exists(dir / "a.log.sd"));
 }
 
-TEST_F(RecordReplay, ABattleEnteredWithTheStageSwitchRecordsItsTouchesAndReplaysWithTheSameSwitch) {
+// The stage the switch chose travels in the log's initial snapshot: the replay needs no --stage.
+TEST_F(RecordReplay, ABattleEnteredWithTheStageSwitchRecordsItsTouchesAndReplaysFromTheLogAlone) {
     std::ofstream(dir / "taps.txt") << "30 down 240 700\n32 move 200 720\n40 up 200 720\n50 key back\n";
     ASSERT_EQ(
         game("--headless --seed 5 --frames 70 --save-dir save --stage Stage1Scene --script taps.txt --record a.log "
@@ -58,12 +65,73 @@ TEST_F(RecordReplay, ABattleEnteredWithTheStageSwitchRecordsItsTouchesAndReplays
         0)
         << slurp("err.txt");
     const std::string log = slurp("a.log");
-    for (const char* input : {"MouseDown", "MouseDrag", "MouseUp", "Pause"})
+    for (const char* input : {"MouseDown", "MouseDrag", "MouseUp", "Pause", "developmentStage", "Stage1Scene"})
         EXPECT_THAT(log, ::testing::HasSubstr(input)) << input;
-    ASSERT_EQ(game("--headless --frames 70 --stage Stage1Scene --replay a.log --screenshot replayed.png"), 0)
+    ASSERT_EQ(game("--headless --frames 70 --replay a.log --screenshot replayed.png"), 0)
         << slurp("err.txt") << slurp("out.txt");
-    EXPECT_THAT(slurp("out.txt"), ::testing::HasSubstr("replay matched"));
+    EXPECT_THAT(slurp("out.txt"), ::testing::MatchesRegex("sproutfall: replay matched: all [0-9]+ inputs executed as "
+                                                          "recorded\n"));
     EXPECT_TRUE(slurp("recorded.png") == slurp("replayed.png"));
+}
+
+// A stage's fight, recorded up to named frames of it and each recording replayed for as many
+// frames: the replay's frame shows the recorded one, byte for byte, although the replay spends
+// frames waiting for the asynchronous inputs of the start-up and the battle loading.
+TEST_F(RecordReplay, ARecordedFightShowsTheRecordedPictureOnEachFrameOfItsReplay) {
+    // The player at (240, 600) aims at a pair of tomatoes coming down to the right: the finger
+    // pulls back from them and holds until the cone has closed on them.
+    std::ofstream(dir / "fight.txt") << "285 down 200 745\n380 up 200 745\n";
+    e2e::expectReplayedFramesMatch([this](const std::string& args) { return game("--headless " + args); },
+                                   [this](const std::string& name) { return slurp(name); },
+                                   "--seed 3 --stage Stage1Scene --script fight.txt",
+                                   {
+                                       {330, "the tomatoes walking down while the cone closes"},
+                                       {382, "the shot's line and the hit tomato"},
+                                       {400, "the blast of its bomb, with the combo"},
+                                       {470, "late: the stain and the walkers that are left"},
+                                   });
+    // The blast's fire over the pair, where grass was a moment before: were it gone, the
+    // script would no longer fight.
+    auto blast = platform::image::BitmapData::loadPng((dir / "recorded-400.png").string());
+    ASSERT_TRUE(blast);
+    for (auto [x, y] : {std::pair{280, 160}, {360, 240}}) {
+        const uint32_t fire = blast->getPixel32(x, y);
+        EXPECT_TRUE(((fire >> 16) & 0xFF) > 180 && ((fire >> 8) & 0xFF) < 170 && (fire & 0xFF) < 80)
+            << "no blast at (" << x << ", " << y << ") on frame 400: aim the script anew";
+    }
+}
+
+// Record logs say whether the switch entered a battle; one that cannot, or a replay told another
+// stage than its log's, is refused before the game starts.
+TEST_F(RecordReplay, ALogThatDoesNotSayWhichBattleItEntersOrAnotherStageIsRefusedInOneLine) {
+    ASSERT_EQ(game("--headless --seed 5 --frames 40 --save-dir save --stage Stage1Scene --record stage.log"), 0)
+        << slurp("err.txt");
+    ASSERT_EQ(game("--headless --seed 5 --frames 40 --save-dir plain --record plain.log"), 0) << slurp("err.txt");
+    // A log as the game wrote it before its initial snapshot carried the stage.
+    auto old = lattix::reproduce::RecordLog::read(slurp("stage.log"),
+                                                  sproutfall::context::reproduce::RecordLogTypes::registry());
+    auto snapshot = old->list->front()->logway->param(0).asObjectOf<sproutfall::context::reproduce::SnapshotImpl>();
+    ASSERT_TRUE(snapshot && snapshot->logicStatus && snapshot->logicStatus->developmentStage);
+    snapshot->logicStatus->developmentStage.reset();
+    std::ofstream(dir / "old.log") << old->write(true);
+
+    struct Case {
+        std::string args, says;
+    } cases[] = {
+        {"--replay old.log", "old.log was recorded with --stage before record logs carried the stage"},
+        {"--replay stage.log --stage Stage2Scene",
+         "--stage Stage2Scene: stage.log was recorded with --stage Stage1Scene"},
+        {"--replay plain.log --stage Stage1Scene", "--stage Stage1Scene: plain.log was recorded without --stage"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(game("--headless --frames 40 " + c.args), 2) << c.args;
+        const std::string err = slurp("err.txt");
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.args << ": " << err;
+        EXPECT_THAT(err, ::testing::StartsWith("sproutfall: " + c.says)) << c.args;
+    }
+    // The log's own stage given again changes nothing.
+    EXPECT_EQ(game("--headless --frames 40 --replay stage.log --stage Stage1Scene"), 0) << slurp("err.txt");
+    EXPECT_THAT(slurp("out.txt"), ::testing::HasSubstr("replay matched"));
 }
 
 TEST_F(RecordReplay, AReplayedStartShowsThePictureOfTheRecordedRun) {

@@ -1,10 +1,9 @@
 // The tutorial played through by the sproutfall binary from a script of taps: hold the aim, let
 // go, shoot the scarecrow, pause on the back key and resume, shoot the pair and wait out the
 // defence line until the tutorial's end shows. The run is recorded and its log replayed: the
-// replay executes every input as recorded and shows the recorded run's picture. A replay draws
-// a logic frame a few frames later than the recorded run did, so the pictures are compared where
-// the game stands still: in the pause, and on the tutorial's end once its overlay is complete.
-// And a first start from an empty save reaches the stage select through the tutorial.
+// replay executes every input as recorded and shows the recorded run's picture, in the pause, on
+// the tutorial's end and on frames where the battle moves. And a first start from an empty save
+// reaches the stage select through the tutorial.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "e2e/ReplayedFrames.h"
 #include "platform/PixelProbe.h"
 #include "platform/image/BitmapData.h"
 
@@ -35,12 +35,11 @@ struct TutorialRun : ::testing::Test {
         s << in.rdbuf();
         return s.str();
     }
-    // A run that does not end by itself is stopped after five minutes (status 124).
+    // A headless run; one that does not end by itself is stopped after five minutes (status 124).
     int game(const std::string& args) {
         const std::string cmd = "cd '" + dir.string() +
-                                "' && SDL_AUDIODRIVER=dummy timeout 300 '" SPROUTFALL_BINARY
-                                "' --headless --stage StageTutorial " +
-                                args + " >out.txt 2>err.txt";
+                                "' && SDL_AUDIODRIVER=dummy timeout 300 '" SPROUTFALL_BINARY "' --headless " + args +
+                                " >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -66,7 +65,8 @@ TEST_F(TutorialRun, AScriptedTutorialIsRecordedAndItsReplayMatchesFrameForFrame)
     std::ofstream(dir / "taps.txt") << kScript;
     // By frame 850 the last scarecrow has gone, the defence line has had its time and the
     // tutorial's end is up.
-    ASSERT_EQ(game("--seed 3 --frames 850 --save-dir save --script taps.txt --record a.log --screenshot recorded.png"),
+    ASSERT_EQ(game("--stage StageTutorial --seed 3 --frames 850 --save-dir save --script taps.txt --record a.log "
+                   "--screenshot recorded.png"),
               0)
         << slurp("err.txt");
     const std::string log = slurp("a.log");
@@ -80,7 +80,8 @@ TEST_F(TutorialRun, AScriptedTutorialIsRecordedAndItsReplayMatchesFrameForFrame)
 
     // Paused by the back key with the first scarecrow falling: the pause is in the log, and the
     // replay stops the battle on the same frame of its fall.
-    ASSERT_EQ(game("--seed 3 --frames 315 --save-dir early --script taps.txt --record b.log --screenshot paused.png"),
+    ASSERT_EQ(game("--stage StageTutorial --seed 3 --frames 315 --save-dir early --script taps.txt --record b.log "
+                   "--screenshot paused.png"),
               0)
         << slurp("err.txt");
     EXPECT_THAT(slurp("b.log"), ::testing::HasSubstr("Pause"));
@@ -90,6 +91,21 @@ TEST_F(TutorialRun, AScriptedTutorialIsRecordedAndItsReplayMatchesFrameForFrame)
     ASSERT_FALSE(paused.empty());
     EXPECT_TRUE(paused == slurp("replayed-paused.png")) << "the replay's battle differs from the recorded run's";
     EXPECT_FALSE(paused == end);
+}
+
+// The replay's frame N is the recording's frame N, also while the battle moves: the run is
+// recorded up to each frame and replayed for as many.
+TEST_F(TutorialRun, TheReplayShowsTheRecordedPictureOnFramesWhereTheBattleMoves) {
+    std::ofstream(dir / "taps.txt") << kScript;
+    e2e::expectReplayedFramesMatch([this](const std::string& args) { return game(args); },
+                                   [this](const std::string& name) { return slurp(name); },
+                                   "--stage StageTutorial --seed 3 --script taps.txt",
+                                   {
+                                       {200, "the aim's cone closing on the scarecrow"},
+                                       {292, "the shot's line through the scarecrow's bomb"},
+                                       {490, "the first of the pair falling, the aim on the second"},
+                                       {610, "the shot at the second"},
+                                   });
 }
 
 // A first start from an empty save: the title, the stage select with the tutorial alone, the

@@ -9,6 +9,11 @@ class Application {
 public:
     virtual ~Application() = default;
     virtual void start(Runtime& runtime) = 0;
+    // Asked after every frame: whether the application held that frame back and moved nothing
+    // on in it. A replay does while it waits for an asynchronous input that its recording met
+    // earlier; such a frame does not count towards --frames, so that a replay's frame N shows
+    // what its recording showed at frame N.
+    virtual bool frameHeldBack() const { return false; }
 };
 
 }  // namespace platform::runtime

@@ -170,7 +170,7 @@ std::string GameFlagsParser::helpText(const std::vector<std::string>& stages) {
     if (!stages.empty()) stageList += line + "\n";
     return "usage: sproutfall [flags]\n"
            "  --headless         run without a window and without sound\n"
-           "  --frames N         stop after N frames\n"
+           "  --frames N         stop after N frames; a replay counts those of its recording\n"
            "  --screenshot FILE  write the screen to a PNG file at exit\n"
            "  --save-dir DIR     keep the save and other files in DIR\n"
            "  --seed N           fix the start-up random seed\n"
@@ -184,8 +184,8 @@ std::string GameFlagsParser::helpText(const std::vector<std::string>& stages) {
            "  --server URL       (development) the online profile's game server, as\n"
            "                     https://HOST[:PORT], or http:// for a loopback address\n"
            "  --stage NAME       (development) enter the battle of that stage right after the\n"
-           "                     start-up, skipping the menus; record and replay it with the\n"
-           "                     same --stage. NAME is one of:\n" +
+           "                     start-up, skipping the menus; its record log carries the\n"
+           "                     stage, so its replay needs no --stage. NAME is one of:\n" +
            stageList +
            "  --version          print the version\n"
            "  --help             print this text\n";

@@ -270,14 +270,24 @@ int SdlRuntime::run(Application& app) {
     lastTweenAt_ = clock_->nowMicros();
     guard_([&] { app.start(*this); });
     if (flags_.frames && *flags_.frames == 0) exit(0);
+    // --frames counts the frames the application did not hold back.
+    auto count = [&] {
+        if (app.frameHeldBack()) return;
+        ++framesCounted_;
+        if (flags_.frames && framesCounted_ >= *flags_.frames) exit(0);
+    };
     while (!quitting_) {
         gap();
         if (quitting_) break;
         if (steppedClock_) {
-            // Headless: a frame per period, as fast as the machine goes.
-            if (fps_ > 0) frame();
-            ++periodsRun_;
-            if (flags_.frames && periodsRun_ >= *flags_.frames) exit(0);
+            // Headless: a frame per period, as fast as the machine goes; a period without a frame
+            // (0 frames a second) counts as one.
+            if (fps_ > 0) {
+                frame();
+                count();
+            } else if (flags_.frames && ++framesCounted_ >= *flags_.frames) {
+                exit(0);
+            }
             steppedClock_->advance(periodMicros());
             continue;
         }
@@ -287,7 +297,7 @@ int SdlRuntime::run(Application& app) {
             nextFrameAt_ += periodMicros();
             // A late frame is not made up for; the next one keeps the pace from now.
             if (nextFrameAt_ < now) nextFrameAt_ = now + periodMicros();
-            if (flags_.frames && framesRun_ >= *flags_.frames) exit(0);
+            count();
         } else {
             wait();
         }

@@ -7,7 +7,8 @@
 //
 // Headless runs (--headless) use SDL's offscreen video and dummy audio, and a clock that moves by
 // exactly one frame period per frame, so a headless run with the same input is the same run.
-// A headless run at 0 frames a second still counts frame periods towards --frames.
+// A headless run at 0 frames a second still counts frame periods towards --frames; a frame that
+// the application held back (a replay waiting for an asynchronous input) does not count.
 #include <SDL.h>
 
 #include <chrono>
@@ -116,7 +117,8 @@ private:
     std::mt19937_64 random_;
     double fps_ = 30;
     int64_t framesRun_ = 0;
-    int64_t periodsRun_ = 0;
+    // Towards --frames: the frames not held back, and in a headless run the periods without one.
+    int64_t framesCounted_ = 0;
     int64_t nextFrameAt_ = 0;
     int64_t lastTweenAt_ = 0;
     bool quitting_ = false;

@@ -3,6 +3,7 @@
 #include "lattix/core/GearDiffuseTool.h"
 #include "lattix/core/handler/GearDispatcherKind.h"
 #include "sproutfall/Resolver.h"
+#include "sproutfall/config/DevConfig.h"
 #include "sproutfall/context/CommonInput.h"
 #include "sproutfall/context/GlobalStatus.h"
 #include "sproutfall/context/LogicScene.h"
@@ -23,7 +24,7 @@ using scene::challenge::date::ChallengeListDateKind;
 
 LATTIX_GEAR_META_TABLE(Logic, lattix::core::StateSwitcherGearHolderImpl, M::absorb("hook", &Logic::hook),
                        M::absorb("view", &Logic::view), M::absorb("soundManager", &Logic::soundManager),
-                       M::absorb("globalStatus", &Logic::globalStatus),
+                       M::absorb("globalStatus", &Logic::globalStatus), M::absorb("devConfig", &Logic::devConfig),
                        M::handler("diffusible", GearDispatcherKind::of(GearDispatcherKind::Diffusible),
                                   &Logic::diffusible))
 
@@ -44,7 +45,10 @@ void Logic::diffusible(lattix::core::GearDiffuseTool& tool) {
     tool.diffuse<feedback::FeedbackContainer>(feedbackContainer);
 }
 
-void Logic::start() { snapshotEvent(reproduce::SnapshotKind::Initialize, LATTIX_POS); }
+void Logic::start() {
+    logicStatus->developmentStage = devConfig->developmentStage;
+    snapshotEvent(reproduce::SnapshotKind::Initialize, LATTIX_POS);
+}
 
 void Logic::snapshotEvent(reproduce::SnapshotKind::Index kind, const logging::SourcePos& pos) {
     hook->logicSnapshot(std::make_shared<reproduce::SnapshotImpl>(kind, logicStatus), pos);

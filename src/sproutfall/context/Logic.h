@@ -18,6 +18,9 @@ class ShareManager;
 namespace sproutfall::feedback {
 class FeedbackContainer;
 }
+namespace sproutfall::config {
+class DevConfig;
+}
 
 namespace sproutfall::context {
 
@@ -29,7 +32,8 @@ class Logic : public lattix::core::StateSwitcherGearHolderImpl, public HookToLog
 public:
     Logic();
 
-    // Records the initial snapshot, which restarts the game at the splash scene.
+    // Records the initial snapshot, which restarts the game at the splash scene. The status it
+    // carries takes the development switch's stage from the configuration first.
     void start();
     void snapshotEvent(reproduce::SnapshotKind::Index kind, const logging::SourcePos& pos);
     void setSnapshot(const SnapshotPtr& snapshot, const logging::SourcePos& pos) override;
@@ -44,6 +48,7 @@ public:
     std::shared_ptr<LogicToView> view;
     std::shared_ptr<util::SoundManager> soundManager;
     std::shared_ptr<GlobalStatus> globalStatus;
+    std::shared_ptr<config::DevConfig> devConfig;
     std::shared_ptr<extensions::ShareManager> shareManager;
     std::shared_ptr<reproduce::LogicStatus> logicStatus;
     std::shared_ptr<feedback::FeedbackContainer> feedbackContainer;

@@ -23,7 +23,9 @@ namespace {
 
 struct LambdaApp : runtime::Application {
     std::function<void(runtime::Runtime&)> onStart;
+    std::function<bool()> heldBack;
     void start(runtime::Runtime& rt) override { onStart(rt); }
+    bool frameHeldBack() const override { return heldBack && heldBack(); }
 };
 
 struct RuntimeFixture : ::testing::Test {
@@ -202,6 +204,20 @@ TEST_F(RuntimeFixture, DeactivationAtZeroFramesASecondStopsFramesButNotTimers) {
     EXPECT_EQ(log, (std::vector<std::string>{"deactivate after 3", "activate after 3, 5 ticks"}));
     EXPECT_GT(rt.framesRun(), 3);
     EXPECT_LT(rt.framesRun(), 12);
+}
+
+// A replay holds frames back while it waits; --frames counts only the others, so the run goes on
+// for as many more frames as were held back.
+TEST_F(RuntimeFixture, FramesTheApplicationHeldBackDoNotCountTowardsTheFrameCount) {
+    flags.frames = 4;
+    SdlRuntime rt(flags);
+    LambdaApp app;
+    int64_t lastFrame = -1;
+    app.onStart = [&](runtime::Runtime& r) { onFrame(r, [&] { lastFrame = r.framesRun(); }); };
+    // The frames that run as the first, second and fifth: held back.
+    app.heldBack = [&] { return lastFrame == 0 || lastFrame == 1 || lastFrame == 4; };
+    EXPECT_EQ(rt.run(app), 0);
+    EXPECT_EQ(rt.framesRun(), 7);
 }
 
 TEST_F(RuntimeFixture, NetworkPollersAreAskedBetweenFramesAndWebAddressesGoToTheOpener) {

@@ -22,7 +22,7 @@ LATTIX_GEAR_META_TABLE(SplashScene, context::LogicScene, M::absorb("saveDataMana
                        M::absorb("randomSeedInitializer", &SplashScene::randomSeedInitializer),
                        M::absorb("mersenne", &SplashScene::mersenne),
                        M::absorb("globalStatus", &SplashScene::globalStatus),
-                       M::absorb("devConfig", &SplashScene::devConfig),
+                       M::absorb("logicStatus", &SplashScene::logicStatus),
                        M::handler("run", GearDispatcherKind::of(GearDispatcherKind::Run), &SplashScene::run),
                        M::handler("update", LogicSceneDispatcherKind::of(LogicSceneDispatcherKind::Update),
                                   &SplashScene::update),
@@ -63,8 +63,8 @@ void SplashScene::viewInput(const lattix::util::EnumValue& input) {
                 record->stageInfo->getStageStatus(stageSelect::SelectStage::of(stageSelect::SelectStage::Stage20Scene));
             globalStatus->reviewGuideDone =
                 stage20 && stage20->clearStatus && stage20->clearStatus->index() == mission::StageClearStatus::Cleared;
-            if (devConfig->developmentStage) {
-                developmentStage = devConfig->developmentStage;
+            if (logicStatus->developmentStage) {
+                developmentStage = logicStatus->developmentStage;
                 break;
             }
             // The sign-up goes on on the same view.
