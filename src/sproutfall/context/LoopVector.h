@@ -53,6 +53,14 @@ public:
         }
     }
 
+    // The same walk, giving the function each object's slot too.
+    template <typename F>
+    void loopSlots(F&& function) {
+        for (int32_t i = 0; i < length; ++i) {
+            if (std::shared_ptr<T> object = vector[size_t(i)]) function(i, object);
+        }
+    }
+
     // Calls the function with each pair of occupied slots, the lower slot first.
     template <typename F>
     void setLoop(F&& function) {

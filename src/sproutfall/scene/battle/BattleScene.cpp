@@ -198,7 +198,7 @@ void BattleScene::run() {
     explosionFactory = std::make_shared<attack::ExplosionFactory>(villageStatus);
     enemyList = context::LoopVector<enemy::Enemy>(ENEMY_MAX_NUM);
     screenEnemy = 0;
-    enemyNururi = std::make_shared<enemy::EnemyNururi>();
+    enemyNururi = std::make_shared<enemy::EnemyNururi>(ENEMY_MAX_NUM);
     enemyCreate = std::make_shared<stage::EnemyCreate>(selectStage);
     gear.addChild(enemyCreate, LATTIX_POS);
     subEnemyList = context::LoopVector<enemy::SubEnemy>(SUB_ENEMY_MAX_NUM);
@@ -348,9 +348,11 @@ bool BattleScene::frameSpawn() {
 void BattleScene::frameMoves() {
     bulletList.loop([](const std::shared_ptr<Bullet>& bullet) { bullet->move(); });
     explosionList.loop([](const std::shared_ptr<Explosion>& explosion) { explosion->move(); });
-    enemyList.loop([this](const std::shared_ptr<enemy::Enemy>& enemy) {
-        if (enemy->state == EnemyStateKind::Damage) enemyNururi->nururi(enemy, enemyList);
+    enemyNururi->beginPass();
+    enemyList.loopSlots([this](int32_t slot, const std::shared_ptr<enemy::Enemy>& enemy) {
+        if (enemy->state == EnemyStateKind::Damage) enemyNururi->passNururi(*enemy, enemyList);
         enemy->update();
+        enemyNururi->passMoved(slot, *enemy);
     });
     subEnemyList.loop([](const std::shared_ptr<enemy::SubEnemy>& subEnemy) {
         subEnemy->update();

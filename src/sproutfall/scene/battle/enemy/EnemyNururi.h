@@ -1,7 +1,19 @@
 #pragma once
 // The crowd slow-down: a walking enemy that is being knocked back loses push for every other
 // enemy whose hit circle overlaps its own. The overlapped enemies are neither moved nor slowed.
+//
+// A crowd of a thousand walkers all knocked back at once would cost a million pair tests a frame
+// if each of them read every slot of the list, so the enemies are kept in a uniform grid of their
+// hit centres on the ground: a walker tests only the cells its reach covers. The grid is made at
+// the first knocked-back walker of the enemy pass, from where every enemy stands at that moment,
+// and each enemy is moved to its new cell after its update, so that a walker meets its neighbours
+// where they stand when its turn comes (those earlier in the list have already moved). Nothing in
+// an enemy's update moves another enemy or changes the list, which is what lets one update per
+// enemy keep the grid true. The cells only narrow the search: the test of each pair is the same
+// box and distance test, so the same neighbours are counted.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "sproutfall/context/LoopVector.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
@@ -10,9 +22,49 @@ namespace sproutfall::scene::battle::enemy {
 
 class EnemyNururi {
 public:
+    // Cells a side at most, so that a crowd spread thin over a wide area keeps the grid small.
+    static constexpr int32_t MAX_CELLS_A_SIDE = 64;
+
+    // The storage for a list of the capacity is made here, once.
+    explicit EnemyNururi(int32_t capacity);
+    virtual ~EnemyNururi() = default;
+
     // Slows the enemy once for each other enemy of the list, whatever its state, whose hit
     // circle on the ground strictly overlaps its own, where the neighbour stands at this moment.
+    // On its own, outside the enemy pass: the list is read afresh.
     void nururi(const std::shared_ptr<Enemy>& enemy, context::LoopVector<Enemy>& list);
+
+    // The enemy pass, in slot order: beginPass, then for each listed enemy passNururi if it is
+    // in Damage, its update, and passMoved with its slot.
+    void beginPass() { placed = false; }
+    // The same slow-down, against the list the pass walks.
+    virtual void passNururi(Enemy& enemy, const context::LoopVector<Enemy>& list);
+    void passMoved(int32_t slot, const Enemy& enemy);
+
+private:
+    void place(const context::LoopVector<Enemy>& list);
+    int32_t column(double x) const;
+    int32_t row(double y) const;
+    int32_t cellOf(const Enemy& enemy) const;
+    void link(int32_t slot, int32_t cell);
+    void unlink(int32_t slot);
+
+    // Whether the grid holds the pass's enemies.
+    bool placed = false;
+    // No smaller than any listed enemy's hit radius since the grid was made.
+    double largestR = 0;
+    double originX = 0;
+    double originY = 0;
+    // 0 when the grid is a single cell.
+    double perCell = 0;
+    int32_t columns = 1;
+    int32_t rows = 1;
+    // First slot of each cell, and each slot's neighbours in its cell's chain; -1 ends a chain.
+    std::vector<int32_t> head;
+    std::vector<int32_t> next;
+    std::vector<int32_t> previous;
+    // The cell each slot is chained into, -1 for an empty slot.
+    std::vector<int32_t> cell;
 };
 
 }  // namespace sproutfall::scene::battle::enemy
