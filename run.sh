@@ -5,7 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh >&2
-# test.sh shares build/ and turns warnings into errors there; a player's build must not stop on one.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPROUTFALL_WERROR=OFF >/dev/null
+# A first build leaves warnings as warnings: a player's build must not stop on one. A build/ that is
+# already a Release build (test.sh makes one, warnings as errors) is built on as it is: configuring
+# it again with other flags would rebuild the whole game for nothing, and what test.sh built clean
+# builds clean here too.
+if ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' build/CMakeCache.txt 2>/dev/null || [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPROUTFALL_WERROR=OFF >/dev/null
+fi
 cmake --build build --target sproutfall >&2
 exec ./build/sproutfall "$@"

@@ -364,11 +364,12 @@ TEST(EmbeddedSounds, AllFortyTwoAreWaveFiles) {
         std::string head(reinterpret_cast<const char*>(bytes->data()), 12);
         EXPECT_EQ(head.substr(0, 4), "RIFF") << n;
         EXPECT_EQ(head.substr(8, 4), "WAVE") << n;
-        // Something is heard, and no two sounds are the same.
+        // Something is heard (the quietest cues peak below a tenth of full scale, to leave the
+        // mix room), and no two sounds are the same.
         int peak = 0;
         for (size_t i = 44; i + 1 < bytes->size(); i += 2)
             peak = std::max(peak, std::abs(int(int16_t(uint16_t((*bytes)[i] | (*bytes)[i + 1] << 8)))));
-        EXPECT_GT(peak, 16000) << n;
+        EXPECT_GT(peak, 32767 / 20) << n;
         bodies.insert(std::string(reinterpret_cast<const char*>(bytes->data()) + 44, bytes->size() - 44));
     }
     EXPECT_EQ(bodies.size(), 42u);

@@ -65,7 +65,7 @@ public:
         platform::gpu::RenderState state;
         if (auto s = classic_->stateWithin(state)) classic_->render(painter, *s);
         painter.flush();
-        ++frames_;
+        audio_.frame = ++frames_;
         runAfterEntry();
     }
     // The picture of the last frame, 480 x 800.

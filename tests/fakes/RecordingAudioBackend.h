@@ -1,7 +1,10 @@
 #pragma once
 // An audio backend that keeps a list of what was loaded, played and stopped, and hands out
-// channels the way a mixer does: the lowest free channel, reused once its play is stopped.
+// channels the way a mixer does: the lowest free channel, reused once its play is stopped. Each
+// play and stop carries the frame it came on, so that a test can lay the sounds out in time.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +21,8 @@ public:
         int times;
         platform::sound::SoundChannel channel;
         bool stopped = false;
+        int64_t startedAt = 0;
+        std::optional<int64_t> stoppedAt;  // stopped or ended by itself on that frame
     };
 
     std::shared_ptr<platform::sound::Sound> loadWav(std::span<const uint8_t>, const std::string& name) override {
@@ -28,13 +33,14 @@ public:
         int channel = 0;
         while (busy(channel)) ++channel;
         platform::sound::SoundChannel c{channel, nextPlay_++};
-        plays.push_back({sound.name(), volume, times, c});
+        plays.push_back({sound.name(), volume, times, c, false, frame, std::nullopt});
         return c;
     }
     void stop(const platform::sound::SoundChannel& c) override {
         for (auto& p : plays)
             if (p.channel == c && !p.stopped) {
                 p.stopped = true;
+                p.stoppedAt = frame;
                 stops.push_back(p.name);
             }
     }
@@ -47,12 +53,17 @@ public:
     // Lets a play end by itself, freeing its channel.
     void finish(const platform::sound::SoundChannel& c) {
         for (auto& p : plays)
-            if (p.channel == c) p.stopped = true;
+            if (p.channel == c && !p.stopped) {
+                p.stopped = true;
+                p.stoppedAt = frame;
+            }
     }
 
     std::vector<std::string> loaded;
     std::vector<Play> plays;
     std::vector<std::string> stops;
+    // The frames run so far; the fake runtime keeps it.
+    int64_t frame = 0;
 
 private:
     struct FakeSound : platform::sound::Sound {

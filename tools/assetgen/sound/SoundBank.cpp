@@ -15,9 +15,11 @@ using W = Synth::Wave;
 
 double midi(int n) { return 440.0 * std::pow(2.0, (n - 69) / 12.0); }
 
+// The body and the thump fade from the start, so that in a chain each blast is heard over the
+// tails of the ones before instead of piling onto them.
 void explosion(Synth& s, double pitch, double length, double amp = 1) {
-    s.noise(0, length, amp, 1800 * pitch, 120 * pitch, 0.7, 0.002, 1.2);
-    s.tone(0, length * 0.6, 90 * pitch, 35 * pitch, amp * 0.8, W::Sine, 0.002, length * 0.4);
+    s.noise(0, length, amp, 1800 * pitch, 120 * pitch, 0.7, 0.002, 2.5);
+    s.tone(0, length * 0.6, 90 * pitch, 35 * pitch, amp * 0.8, W::Sine, 0.002, length * 0.58);
     s.noise(0, 0.05, amp * 0.6, 5000, 3000, 0.6);
 }
 
@@ -32,174 +34,181 @@ void arpeggio(Synth& s, const std::vector<int>& notes, double step, double len, 
         s.tone(i * step, len, midi(notes[i]), midi(notes[i]), amp, wave, 0.005, len * 0.6);
 }
 
+// Every sound plays at full volume and the mixer adds up whatever plays, clipping the sum: the
+// levels are the mix. The cues that come in crowds in a battle (shots, hits, splashes, landings,
+// the blasts of a chain, a dozen of them within a third of a second) stay low, the music lower
+// still under them, and the lone big moments (the start banner, the village blast, which two bombs
+// can set off in one frame, the screen-clearing blast) stand out. The loudest stays within ten
+// times the quietest, so that no cue is lost.
 struct Effect {
     const char* name;
     double seconds;
+    double level;  // the peak, as a share of full scale
     std::function<void(Synth&)> make;
 };
 
 const std::vector<Effect>& effects() {
     static const std::vector<Effect> list = {
-        {"Arrow01Se", 0.45,
+        {"Arrow01Se", 0.45, 0.12,
          [](Synth& s) {
              s.pluck(0, 0.35, 196, 0.9, 0.993);
              s.noise(0.02, 0.25, 0.35, 3000, 1200, 1.5);
          }},
-        {"Arrow02Se", 0.3,
+        {"Arrow02Se", 0.3, 0.12,
          [](Synth& s) {
              s.tone(0, 0.12, 180, 90, 0.8, W::Triangle, 0.001, 0.08);
              s.noise(0, 0.04, 0.7, 2500, 1500, 1);
          }},
-        {"Explosion01Se", 1.0, [](Synth& s) { explosion(s, 1.0, 0.9); }},
-        {"Explosion02Se", 1.1, [](Synth& s) { explosion(s, 0.8, 1.0); }},
-        {"Explosion03Se", 0.9, [](Synth& s) { explosion(s, 1.25, 0.8); }},
-        {"Explosion04Se", 2.0,
+        {"Explosion01Se", 1.0, 0.2, [](Synth& s) { explosion(s, 1.0, 0.9); }},
+        {"Explosion02Se", 1.1, 0.2, [](Synth& s) { explosion(s, 0.8, 1.0); }},
+        {"Explosion03Se", 0.9, 0.2, [](Synth& s) { explosion(s, 1.25, 0.8); }},
+        {"Explosion04Se", 2.0, 0.25,
          [](Synth& s) {
              explosion(s, 0.6, 1.9, 1.0);
              s.noise(0.25, 1.5, 0.5, 500, 60, 0.8);
          }},
-        {"Grenade01Se", 0.6,
+        {"Grenade01Se", 0.6, 0.25,
          [](Synth& s) {
              s.kick(0, 1.0);
              s.noise(0, 0.4, 0.6, 900, 150, 0.8);
          }},
-        {"Hit01Se", 0.4,
+        {"Hit01Se", 0.4, 0.2,
          [](Synth& s) {
              s.tone(0, 0.35, 1760, 1700, 0.6, W::Sine, 0.001, 0.3);
              s.tone(0, 0.3, 2640, 2600, 0.3, W::Sine, 0.001, 0.25);
              s.noise(0, 0.02, 0.5, 6000, 6000, 1);
          }},
-        {"Hit02Se", 0.25,
+        {"Hit02Se", 0.25, 0.2,
          [](Synth& s) {
              s.noise(0, 0.12, 0.9, 1200, 500, 1.2);
              s.tone(0, 0.08, 300, 150, 0.5, W::Square, 0.001, 0.05);
          }},
-        {"Land01Se", 0.35,
+        {"Land01Se", 0.35, 0.08,
          [](Synth& s) {
              s.tone(0, 0.25, 120, 60, 0.9, W::Sine, 0.002, 0.15);
              s.noise(0, 0.15, 0.4, 600, 200, 0.8);
          }},
-        {"Land02Se", 0.5,
+        {"Land02Se", 0.5, 0.1,
          [](Synth& s) {
              s.tone(0, 0.4, 80, 35, 1.0, W::Sine, 0.002, 0.25);
              s.noise(0, 0.3, 0.6, 400, 100, 0.7);
          }},
-        {"LineOfFire01Se", 2.5,
+        {"LineOfFire01Se", 2.5, 0.12,
          [](Synth& s) {
              s.tone(0, 2.5, 300, 900, 0.35, W::Triangle, 0.05, 0.2, 0.01);
              s.tone(0, 2.5, 602, 1802, 0.12, W::Sine, 0.05, 0.2);
          }},
-        {"Rifle01Se", 0.6,
+        {"Rifle01Se", 0.6, 0.25,
          [](Synth& s) {
              s.noise(0, 0.08, 1.0, 5000, 2500, 0.6, 0.0005, 2);
              s.tone(0, 0.3, 160, 50, 0.8, W::Sine, 0.001, 0.2);
              s.noise(0.03, 0.5, 0.3, 800, 200, 0.7);
          }},
-        {"Rifle02Se", 0.12,
+        {"Rifle02Se", 0.12, 0.15,
          [](Synth& s) {
              s.noise(0, 0.03, 0.8, 4000, 3000, 1.5);
              s.tone(0, 0.05, 1200, 900, 0.4, W::Sine, 0.001, 0.03);
          }},
-        {"Rifle03Se", 0.45,
+        {"Rifle03Se", 0.45, 0.15,
          [](Synth& s) {
              s.noise(0, 0.05, 0.9, 2500, 1800, 3);
              s.tone(0, 0.04, 700, 600, 0.4, W::Square, 0.001, 0.02);
              s.noise(0.2, 0.06, 0.9, 3200, 2200, 3);
              s.tone(0.2, 0.05, 900, 800, 0.4, W::Square, 0.001, 0.02);
          }},
-        {"Splash01Se", 0.45, [](Synth& s) { splash(s, 1.0); }},
-        {"Splash02Se", 0.45, [](Synth& s) { splash(s, 0.8); }},
-        {"Splash03Se", 0.45, [](Synth& s) { splash(s, 1.25); }},
-        {"Button01Se", 0.15, [](Synth& s) { s.tone(0, 0.08, 1320, 1320, 0.6, W::Square, 0.001, 0.05, 0, 0.25); }},
-        {"Button02Se", 0.18, [](Synth& s) { s.tone(0, 0.12, 880, 990, 0.5, W::Triangle, 0.002, 0.08); }},
-        {"Button03Se", 0.35,
+        {"Splash01Se", 0.45, 0.1, [](Synth& s) { splash(s, 1.0); }},
+        {"Splash02Se", 0.45, 0.1, [](Synth& s) { splash(s, 0.8); }},
+        {"Splash03Se", 0.45, 0.1, [](Synth& s) { splash(s, 1.25); }},
+        {"Button01Se", 0.15, 0.12, [](Synth& s) { s.tone(0, 0.08, 1320, 1320, 0.6, W::Square, 0.001, 0.05, 0, 0.25); }},
+        {"Button02Se", 0.18, 0.15, [](Synth& s) { s.tone(0, 0.12, 880, 990, 0.5, W::Triangle, 0.002, 0.08); }},
+        {"Button03Se", 0.35, 0.15,
          [](Synth& s) {
              s.tone(0, 0.12, midi(76), midi(76), 0.5, W::Sine, 0.002, 0.08);
              s.tone(0.1, 0.2, midi(83), midi(83), 0.5, W::Sine, 0.002, 0.15);
          }},
-        {"Equip01Se", 0.7,
+        {"Equip01Se", 0.7, 0.25,
          [](Synth& s) {
              arpeggio(s, {72, 76, 79, 84, 88}, 0.07, 0.25, 0.45, W::Triangle);
              s.noise(0.3, 0.35, 0.15, 8000, 9000, 3);
          }},
-        {"ExplosionLightSweepSe", 1.6,
+        {"ExplosionLightSweepSe", 1.6, 0.3,
          [](Synth& s) {
              s.noise(0, 1.5, 0.8, 300, 6000, 1.2, 0.3, 0.8);
              s.tone(0, 1.5, 400, 1600, 0.25, W::Sine, 0.2, 0.4, 0.02);
          }},
-        {"ExplosionLooseSe", 2.2,
+        {"ExplosionLooseSe", 2.2, 0.36,
          [](Synth& s) {
              explosion(s, 0.5, 2.0, 1.0);
              s.tone(0.2, 1.6, 220, 55, 0.4, W::Saw, 0.05, 0.8);
          }},
-        {"ExplosionWinSe", 1.8,
+        {"ExplosionWinSe", 1.8, 0.45,
          [](Synth& s) {
              explosion(s, 0.9, 1.2, 0.9);
              arpeggio(s, {72, 79, 84}, 0.12, 0.8, 0.3, W::Triangle);
          }},
-        {"HitBambooSe", 0.35,
+        {"HitBambooSe", 0.35, 0.15,
          [](Synth& s) {
              s.tone(0, 0.25, 820, 760, 0.7, W::Triangle, 0.001, 0.2);
              s.noise(0, 0.15, 0.5, 900, 800, 6);
          }},
-        {"HitBossVoiceSe", 0.8,
+        {"HitBossVoiceSe", 0.8, 0.18,
          [](Synth& s) {
              s.tone(0, 0.7, 110, 80, 0.7, W::Saw, 0.03, 0.3, 0.04);
              s.tone(0, 0.7, 165, 120, 0.35, W::Square, 0.03, 0.3, 0.05);
              s.noise(0, 0.6, 0.25, 700, 400, 2);
          }},
-        {"LooseLogoSe", 1.8,
+        {"LooseLogoSe", 1.8, 0.22,
          [](Synth& s) {
              arpeggio(s, {67, 63, 60, 55}, 0.3, 0.5, 0.5, W::Square);
          }},
-        {"SetSightSe", 0.35,
+        {"SetSightSe", 0.35, 0.1,
          [](Synth& s) {
              s.tone(0, 0.08, 1800, 1800, 0.45, W::Square, 0.001, 0.02, 0, 0.5);
              s.tone(0.14, 0.08, 1800, 1800, 0.45, W::Square, 0.001, 0.02, 0, 0.5);
          }},
-        {"ShootFireballSe", 0.7,
+        {"ShootFireballSe", 0.7, 0.2,
          [](Synth& s) {
              s.noise(0, 0.6, 0.9, 400, 2500, 1.5, 0.05, 1);
              s.tone(0, 0.5, 200, 500, 0.3, W::Saw, 0.02, 0.2);
          }},
-        {"WinLogoSe", 1.6,
+        {"WinLogoSe", 1.6, 0.25,
          [](Synth& s) {
              arpeggio(s, {60, 64, 67, 72}, 0.14, 0.4, 0.45, W::Square);
              s.tone(0.56, 0.9, midi(76), midi(76), 0.45, W::Square, 0.01, 0.5, 0.008);
          }},
-        {"LancerHitNormalSe", 0.5,
+        {"LancerHitNormalSe", 0.5, 0.25,
          [](Synth& s) {
              s.noise(0, 0.18, 0.8, 1500, 7000, 2, 0.02, 0.6);
              s.noise(0.16, 0.1, 0.9, 2000, 800, 1);
              s.tone(0.16, 0.15, 200, 90, 0.6, W::Sine, 0.001, 0.1);
          }},
-        {"LancerHitSkillEchoSe", 1.4,
+        {"LancerHitSkillEchoSe", 1.4, 0.25,
          [](Synth& s) {
              s.noise(0, 0.12, 0.9, 3000, 900, 1);
              s.tone(0, 0.3, 300, 80, 0.8, W::Saw, 0.001, 0.2);
              s.echo(0.16, 0.5, 5);
          }},
-        {"FirebreathHitSe", 1.2,
+        {"FirebreathHitSe", 1.2, 0.35,
          [](Synth& s) {
              s.noise(0, 1.1, 1.0, 600, 200, 0.6, 0.03, 0.7);
              s.kick(0, 0.9);
              s.noise(0, 0.8, 0.4, 2500, 1200, 0.8);
          }},
-        {"FishFishSmallSe", 0.6, [](Synth& s) { s.noise(0, 0.5, 0.8, 700, 4000, 2.5, 0.15, 0.9); }},
-        {"ShootHitHarpoonSe", 0.7,
+        {"FishFishSmallSe", 0.6, 0.25, [](Synth& s) { s.noise(0, 0.5, 0.8, 700, 4000, 2.5, 0.15, 0.9); }},
+        {"ShootHitHarpoonSe", 0.7, 0.2,
          [](Synth& s) {
              s.tone(0, 0.4, 520, 480, 0.5, W::Square, 0.001, 0.35, 0, 0.3);
              s.tone(0, 0.45, 70, 40, 0.9, W::Sine, 0.002, 0.3);
              s.noise(0, 0.06, 0.7, 4000, 2000, 1);
          }},
-        {"SysCancelSe", 0.25,
+        {"SysCancelSe", 0.25, 0.12,
          [](Synth& s) {
              s.tone(0, 0.08, 990, 990, 0.5, W::Square, 0.001, 0.04, 0, 0.3);
              s.tone(0.09, 0.12, 660, 660, 0.5, W::Square, 0.001, 0.08, 0, 0.3);
          }},
-        {"ResultScoreCountupSe", 0.08,
+        {"ResultScoreCountupSe", 0.08, 0.1,
          [](Synth& s) { s.tone(0, 0.04, 2400, 2400, 0.4, W::Square, 0.0005, 0.02, 0, 0.5); }},
-        {"EndCardSe", 3.4,
+        {"EndCardSe", 3.4, 0.4,
          [](Synth& s) {
              int melody[] = {72, 74, 76, 79, 77, 76, 74, 72};
              for (int i = 0; i < 8; ++i)
@@ -214,6 +223,7 @@ const std::vector<Effect>& effects() {
 // A loop of `bars` bars of four beats: drums, bass and a lead, its tail folded into its start.
 struct Song {
     const char* name;
+    double level;  // the peak, as a share of full scale
     double bpm;
     int bars;
     std::vector<int> chords;  // root note per bar
@@ -227,6 +237,7 @@ void renderSong(const Song& song, Synth& out) {
     double beat = 60.0 / song.bpm, bar = beat * 4;
     double loop = bar * song.bars;
     Synth s(loop + 2.0);
+    s.seedNoise(song.name);
     for (int b = 0; b < song.bars; ++b) {
         double t0 = b * bar;
         int root = song.chords[size_t(b) % song.chords.size()];
@@ -257,7 +268,7 @@ void renderSong(const Song& song, Synth& out) {
     std::vector<float> tail(all.begin() + long(loopSamples), all.end());
     all.resize(loopSamples);
     s.wrapTail(tail);
-    s.normalize(0.85);
+    s.normalize(song.level);
     out = s;
 }
 
@@ -265,6 +276,7 @@ const std::vector<Song>& songs() {
     // Leads in eighth notes over the bars.
     static const std::vector<Song> list = {
         {"BattleBgm",
+         0.16,
          132,
          8,
          {57, 57, 53, 55, 57, 57, 53, 52},
@@ -275,6 +287,7 @@ const std::vector<Song>& songs() {
          W::Square,
          false},
         {"BossBgm",
+         0.16,
          150,
          8,
          {50, 50, 51, 51, 50, 50, 48, 49},
@@ -285,6 +298,7 @@ const std::vector<Song>& songs() {
          W::Saw,
          true},
         {"MenuBgm",
+         0.2,
          100,
          8,
          {60, 57, 53, 55, 60, 57, 53, 55},
@@ -312,8 +326,9 @@ std::vector<std::pair<std::string, std::string>> SoundBank::write(const std::str
     std::vector<std::pair<std::string, std::string>> items;
     for (const auto& e : effects()) {
         Synth s(e.seconds);
+        s.seedNoise(e.name);
         e.make(s);
-        s.normalize(0.85);
+        s.normalize(e.level);
         std::string path = dir + "/" + e.name + ".wav";
         s.writeWav(path);
         items.push_back({std::string("sound.") + e.name, path});

@@ -40,6 +40,13 @@ float& Synth::at(size_t i) {
     return buf_[i];
 }
 
+void Synth::seedNoise(const std::string& seed) {
+    // FNV-1a
+    uint32_t h = 2166136261u;
+    for (unsigned char c : seed) h = (h ^ c) * 16777619u;
+    noiseState_ = h;
+}
+
 double Synth::nextNoise() {
     noiseState_ = noiseState_ * 1664525u + 1013904223u;
     return double(noiseState_ >> 8) / double(1u << 24) * 2 - 1;

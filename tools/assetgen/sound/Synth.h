@@ -15,6 +15,10 @@ public:
 
     explicit Synth(double seconds);
 
+    // Starts the noise source from the given seed. Sounds that share a seed share their noise,
+    // and played together its peaks add up instead of averaging out.
+    void seedNoise(const std::string& seed);
+
     size_t size() const { return buf_.size(); }
     double seconds() const { return double(buf_.size()) / kRate; }
 
