@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <regex>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gpu/AtlasXmlReader.h"
+#include "platform/image/BitmapData.h"
 #include "sproutfall/Assets.h"
 #include "sproutfall/clipweave/EmbedAsset.h"
 #include "sproutfall/clipweave/EmbeddedItems.h"
@@ -398,6 +401,86 @@ TEST(EmbeddedPictures, StandInsHaveTheirSizes) {
     for (const char* n :
          {"story-page01", "story-page02", "text-window", "text01", "text02", "next-button01", "next-button02"})
         EXPECT_NE(xml.find(std::string("name=\"") + n + "\""), std::string::npos) << n;
+}
+
+namespace pictures {
+
+std::shared_ptr<platform::image::BitmapData> embedded(const char* item) {
+    auto bytes = EmbeddedItems::find(item);
+    return bytes ? platform::image::BitmapData::fromPng(*bytes, item) : nullptr;
+}
+int alpha(uint32_t argb) { return int(argb >> 24); }
+bool near(uint32_t argb, uint32_t rgb, int tolerance) {
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int((argb >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)) > tolerance) return false;
+    return true;
+}
+
+}  // namespace pictures
+
+TEST(EmbeddedPictures, TheLogosWordsAndTheStorysNextButtonStandInsideTheirFrames) {
+    // The logo: nothing drawn beyond its ring, and the ring green all the way round, so that no
+    // word runs over it or out of the disc.
+    auto logo = pictures::embedded("picture.SplashLogoImage");
+    ASSERT_TRUE(logo);
+    const double cx = 241, cy = 200, ring = 180;
+    int outside = 0, brokenRing = 0;
+    for (int y = 0; y < logo->height(); ++y)
+        for (int x = 0; x < logo->width(); ++x)
+            if (pictures::alpha(logo->getPixel32(x, y)) > 0 && std::hypot(x + 0.5 - cx, y + 0.5 - cy) > ring + 6)
+                ++outside;
+    for (int degree = 0; degree < 360; ++degree) {
+        const double a = degree * 3.14159265358979323846 / 180;
+        if (!pictures::near(logo->getPixel32(int(cx + ring * std::cos(a)), int(cy + ring * std::sin(a))), 0x3C8A2A, 24))
+            ++brokenRing;
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(brokenRing, 0);
+
+    // The story's next button, at (340, 680) over the text window at (0, 480): every pixel of it
+    // stands on the window's dark inside, none on its frame or past it.
+    auto atlas = pictures::embedded("picture.StoryI");
+    auto xml = EmbeddedItems::find("picture.StoryX");
+    ASSERT_TRUE(atlas && xml);
+    std::map<std::string, platform::geom::Rectangle> regions;
+    for (const auto& r : platform::gpu::AtlasXmlReader::parse(
+             std::string(reinterpret_cast<const char*>(xml->data()), xml->size()), "story"))
+        regions[r.name] = r.region;
+    const auto window = regions.at("text-window");
+    for (const char* face : {"next-button01", "next-button02"}) {
+        const auto button = regions.at(face);
+        int offFrame = 0;
+        for (int y = 0; y < int(button.height); ++y)
+            for (int x = 0; x < int(button.width); ++x) {
+                if (pictures::alpha(atlas->getPixel32(int(button.x) + x, int(button.y) + y)) == 0) continue;
+                const int wx = 340 + x, wy = 680 - 480 + y;
+                const uint32_t under = wx < window.width && wy < window.height
+                                           ? atlas->getPixel32(int(window.x) + wx, int(window.y) + wy)
+                                           : 0;
+                if (pictures::alpha(under) < 200 || !pictures::near(under, 0x0A0C1A, 24)) ++offFrame;
+            }
+        EXPECT_EQ(offFrame, 0) << face;
+    }
+}
+
+TEST(EmbeddedPictures, TheTutorialFieldsSignIsWholeOnTheScreen) {
+    // The field's point (0, 82) is put at (-70, -10): the screen's 480 x 800 start 70 across and
+    // 92 down the picture. The sign's wooden board shows there, none of it on the screen's edges.
+    auto field = pictures::embedded("picture.StageTutorialField");
+    ASSERT_TRUE(field);
+    const uint32_t board = 0xA87842;  // its fill
+    int shown = 0, onEdge = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 240; ++x) {
+            if (!pictures::near(field->getPixel32(70 + x, 92 + y), board, 6)) continue;
+            ++shown;
+            if (x < 2 || y < 2) ++onEdge;
+        }
+    EXPECT_GT(shown, 2000);
+    EXPECT_EQ(onEdge, 0);
+    // Above the screen nothing of it is left.
+    for (int y = 0; y < 92; ++y)
+        for (int x = 70; x < 320; ++x) ASSERT_FALSE(pictures::near(field->getPixel32(x, y), board, 6)) << x << "," << y;
 }
 
 }  // namespace

@@ -68,6 +68,15 @@ public:
         audio_.frame = ++frames_;
         runAfterEntry();
     }
+    // The GPU layer drawn again as it stands, with no frame event (nothing moves on), and its picture.
+    std::shared_ptr<platform::image::BitmapData> redrawn() {
+        platform::gpu::Painter painter(*device_);
+        painter.setTarget(nullptr);
+        device_->clearTarget(0xFF000000);
+        rendra_.render(painter, {});
+        painter.flush();
+        return picture();
+    }
     // The picture of the last frame, 480 x 800.
     std::shared_ptr<platform::image::BitmapData> picture() { return device_->readPixels({0, 0, 480, 800}); }
 

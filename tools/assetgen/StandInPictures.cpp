@@ -36,7 +36,7 @@ Picture loading() {
     return p;
 }
 
-// The logo, 482 by 421.
+// The logo, 482 by 421: a sprout, the title and its subtitle, all inside the ringed disc.
 Picture logo() {
     Picture p(482, 421);
     Draw cr(p);
@@ -47,17 +47,18 @@ Picture logo() {
     Brush::color(cr, Rgb::hex(0x3C8A2A));
     cairo_stroke(cr);
     // A sprout falling in.
-    Brush::line(cr, 241, 170, 241, 90, 12, Rgb::hex(0x3C8A2A));
+    Brush::line(cr, 241, 170, 241, 92, 12, Rgb::hex(0x3C8A2A));
     for (int side = -1; side <= 1; side += 2) {
         cairo_save(cr);
-        cairo_translate(cr, 241 + side * 40, 90);
+        cairo_translate(cr, 241 + side * 40, 92);
         cairo_rotate(cr, side * 0.5);
         Brush::ellipsePath(cr, 0, 0, 44, 20);
         Brush::blob(cr, Rgb::hex(0x5CB840), 4);
         cairo_restore(cr);
     }
-    Brush::text(cr, "Sproutfall", 241, 250, 72, Rgb::hex(0xE8322B), Rgb::hex(0x5A1A10), 10);
-    Brush::text(cr, "村を守れ！野菜大行進", 241, 330, 30, Rgb::hex(0x3C5A20), {1, 1, 1}, 0);
+    // Sized so that both lines end well inside the ring where the disc narrows round them.
+    Brush::text(cr, "Sproutfall", 241, 218, 58, Rgb::hex(0xE8322B), Rgb::hex(0x5A1A10), 8);
+    Brush::text(cr, "村を守れ！野菜大行進", 241, 288, 24, Rgb::hex(0x3C5A20), {1, 1, 1}, 0);
     return p;
 }
 
@@ -122,8 +123,8 @@ void story(const std::string& dir) {
     };
     const Region regions[] = {{"story-page01", 0, 0, 480, 360},    {"story-page02", 0, 362, 480, 360},
                               {"text-window", 482, 0, 480, 320},   {"text01", 482, 322, 420, 134},
-                              {"text02", 482, 458, 420, 134},      {"next-button01", 482, 594, 140, 60},
-                              {"next-button02", 624, 594, 140, 60}};
+                              {"text02", 482, 458, 420, 134},      {"next-button01", 482, 594, 120, 56},
+                              {"next-button02", 604, 594, 120, 56}};
     Picture atlas(1024, 1024);
     {
         Draw cr(atlas);
@@ -149,10 +150,11 @@ void story(const std::string& dir) {
                 Brush::text(cr, two ? "爆弾をかかえて村へ攻めてきた！" : "村人は畑を耕し、静かに暮らしていた。", 210,
                             92, 22, {1, 1, 1}, {0, 0, 0}, 0);
             } else {
+                // Shown at (340, 680), it ends 12 short of the text window's frame on the right.
                 bool down = n == "next-button02";
-                Brush::roundRectPath(cr, 4, down ? 8 : 4, 132, 52, 16);
+                Brush::roundRectPath(cr, 3, down ? 7 : 3, 114, 46, 14);
                 Brush::blob(cr, down ? Rgb::hex(0x2A7A2A) : Rgb::hex(0x40A040), 3);
-                Brush::text(cr, "つぎへ ▶", 70, down ? 34 : 30, 24, {1, 1, 1}, {0, 0, 0}, 0);
+                Brush::text(cr, "つぎへ ▶", 60, down ? 30 : 26, 22, {1, 1, 1}, {0, 0, 0}, 0);
             }
             cairo_restore(cr);
         }
@@ -221,10 +223,10 @@ Picture tutorialField() {
         Brush::roundRectPath(cr, x - 5, 526, 10, 36, 3);
         Brush::blob(cr, {0.5, 0.33, 0.18}, 1.5);
     }
-    // The practice ground's sign.
-    Brush::roundRectPath(cr, 14, -8, 120, 44, 6);
+    // The practice ground's sign, whole on the screen at its top-left, above the tutorial's panel.
+    Brush::roundRectPath(cr, 14, 10, 120, 44, 6);
     Brush::blob(cr, {0.66, 0.47, 0.26}, 2);
-    Brush::text(cr, "訓練場", 74, 14, 24, {1, 1, 0.9}, Rgb::hex(0x4A2A10), 4);
+    Brush::text(cr, "訓練場", 74, 32, 24, {1, 1, 0.9}, Rgb::hex(0x4A2A10), 4);
     return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform::gpu {
 
@@ -59,32 +60,68 @@ void Painter::drawQuad(const geom::Matrix& m, const geom::Rectangle& local, cons
         u1 = float(r.right()) / sw;
         v1 = float(r.bottom()) / sh;
     }
-    int pieces = 1;
     if (source && device_.software()) {
-        const geom::Rectangle& r = texture->region();
-        const double load =
-            std::abs(m.determinant()) * local.width * local.height / 2 * std::max(r.right(), r.bottom());
-        if (load > kSoftwareTriangleLoad) pieces = int(std::ceil(std::sqrt(load / kSoftwareTriangleLoad)));
+        softwareQuad(m, local, *texture, color);
+        ++quads_;
+        return;
     }
-    // A grid of pieces + 1 vertices a side; one piece is the quad itself.
     const int base = int(vertices_.size());
-    for (int j = 0; j <= pieces; ++j) {
-        const double fy = double(j) / pieces;
-        for (int i = 0; i <= pieces; ++i) {
-            const double fx = double(i) / pieces;
-            const geom::Point p = m.transformPoint(local.x + local.width * fx, local.y + local.height * fy);
-            vertices_.push_back(
-                SDL_Vertex{{float(p.x), float(p.y)}, color, {float(u0 + (u1 - u0) * fx), float(v0 + (v1 - v0) * fy)}});
+    for (int j = 0; j <= 1; ++j)
+        for (int i = 0; i <= 1; ++i) {
+            const geom::Point p = m.transformPoint(local.x + local.width * i, local.y + local.height * j);
+            vertices_.push_back(SDL_Vertex{{float(p.x), float(p.y)}, color, {i ? u1 : u0, j ? v1 : v0}});
         }
-    }
-    for (int j = 0; j < pieces; ++j) {
-        for (int i = 0; i < pieces; ++i) {
-            const int a = base + j * (pieces + 1) + i, b = a + 1, c = a + pieces + 1, d = c + 1;
-            const int idx[6] = {a, b, c, c, b, d};
+    const int idx[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
+    indices_.insert(indices_.end(), idx, idx + 6);
+    ++quads_;
+}
+
+// The software renderer takes the texel positions of a triangle's corners as whole texels, cut
+// off, and draws the triangle one texel short of its largest ones, so that it never reads past
+// them: a stretched picture came out a texel short across each triangle, and by as many texels as
+// it has pieces across. So each piece's corners are given on whole texels and whole pixels, and
+// its far corners a texel further on, where the renderer takes that texel back; the pieces no
+// longer share corners. At the far edge of the whole source there is no texel further on: there
+// the last piece is one texel wide, which the renderer draws in that one texel, as it should.
+void Painter::softwareQuad(const geom::Matrix& m, const geom::Rectangle& local, const Texture& texture,
+                           const SDL_Color& color) {
+    const geom::Rectangle& r = texture.region();
+    const double sw = texture.source()->width(), sh = texture.source()->height();
+    int pieces = 1;
+    const double load = std::abs(m.determinant()) * local.width * local.height / 2 * std::max(r.right(), r.bottom());
+    if (load > kSoftwareTriangleLoad) pieces = int(std::ceil(std::sqrt(load / kSoftwareTriangleLoad)));
+    // The whole texels where the pieces meet along one side, from `from` over `size` of a source
+    // `whole` texels long.
+    auto cuts = [pieces](double from, double size, double whole) {
+        std::vector<double> at;
+        for (int k = 0; k <= pieces; ++k) {
+            const double t = std::round(from + size * k / pieces);
+            if (at.empty() || t > at.back()) at.push_back(t);
+        }
+        if (at.back() >= whole && at.size() >= 2 && at.back() - 1 > at[at.size() - 2])
+            at.insert(at.end() - 1, at.back() - 1);
+        return at;
+    };
+    const std::vector<double> xs = cuts(r.x, r.width, sw), ys = cuts(r.y, r.height, sh);
+    // A texel position as the renderer reads it back (cut off to a whole texel): a quarter texel
+    // on, so that rounding in the division does not cut it to the texel before.
+    auto coordinate = [](double at, double size) { return float(std::min(1.0, (at + 0.25) / size)); };
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            const int base = int(vertices_.size());
+            for (int corner = 0; corner < 4; ++corner) {
+                const bool right = corner & 1, bottom = corner & 2;
+                const double tx = xs[i + right], ty = ys[j + bottom];
+                const geom::Point p = m.transformPoint(local.x + local.width * (tx - r.x) / r.width,
+                                                       local.y + local.height * (ty - r.y) / r.height);
+                const double ux = right && tx < sw ? tx + 1 : tx, uy = bottom && ty < sh ? ty + 1 : ty;
+                vertices_.push_back(SDL_Vertex{
+                    {float(std::round(p.x)), float(std::round(p.y))}, color, {coordinate(ux, sw), coordinate(uy, sh)}});
+            }
+            const int idx[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
             indices_.insert(indices_.end(), idx, idx + 6);
         }
     }
-    ++quads_;
 }
 
 void Painter::flush() {

@@ -50,6 +50,10 @@ public:
     }
 
 private:
+    // A textured quad as the software renderer needs it: in pieces, on whole texels and pixels.
+    void softwareQuad(const geom::Matrix& m, const geom::Rectangle& local, const Texture& texture,
+                      const SDL_Color& color);
+
     RenderDevice& device_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -242,3 +242,43 @@ TEST(RenderedPicture, ABigPictureFromFarDownATallAtlasIsDrawnWholeOnTheSoftwareR
         EXPECT_TRUE(pixelNear(*picture, x1, y1, 0xFF00FF00)) << up;
     }
 }
+
+TEST(RenderedPicture, AStretchedPictureShowsEachOfItsTexelsWhereItsMatrixPutsIt) {
+    // The software rasteriser drew every triangle a texel short of its far corners, so a picture
+    // stretched ten times lost a texel across each of the pieces it is drawn in: its rows crept by
+    // tens of pixels. Rows of 80 texels in alternate colours, stretched 10 times up from the
+    // bottom of the picture, partly past its top and sides, from inside a tall atlas and from the
+    // edge of a source of their own.
+    const struct {
+        const char* what;
+        int sourceHeight, top;
+        double scaleX;
+    } cases[] = {
+        {"far down a tall atlas", 3200, 3000, 1},
+        {"far down a tall atlas, wider than the picture", 3200, 3000, 7.5},
+        {"ending at the source's edge", 80, 0, 7.5},
+    };
+    for (const auto& c : cases) {
+        gpu_test::RenderFixture f;
+        auto pixels = std::make_shared<image::BitmapData>(256, c.sourceHeight, true, 0);
+        for (int row = 0; row < 80; ++row)
+            pixels->fillRect({0, double(c.top + row), 200, 1}, row % 2 ? 0xFFFF0000 : 0xFF0000FF);
+        auto source = gpu::Texture::fromBitmap(*f.device, pixels);
+        auto image = gpu::Image::create(
+            std::make_shared<gpu::Texture>(source->source(), geom::Rectangle{0, double(c.top), 200, 80}));
+        image->setPivotX(100);
+        image->setPivotY(80);
+        image->setPosition(240, 600);
+        image->setScaleX(c.scaleX);
+        image->setScaleY(10);
+        f.root().addChild(image);
+        auto picture = f.frame();
+        // Texel row 79 - k covers the ten pixel rows up from 600 - 10 k: both its end rows show it.
+        for (int k = 0; k < 60; ++k) {
+            const uint32_t colour = (79 - k) % 2 ? 0xFFFF0000 : 0xFF0000FF;
+            for (int y : {599 - 10 * k, 590 - 10 * k})
+                for (int x : {150, 240, 330})
+                    EXPECT_TRUE(pixelNear(*picture, x, y, colour)) << c.what << ", texel row " << 79 - k;
+        }
+    }
+}

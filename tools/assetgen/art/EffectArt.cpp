@@ -156,38 +156,50 @@ protected:
     }
 };
 
-// A blast 100 across for a radius of 50: a flash, a fireball, then smoke ("non" shows nothing).
+// A blast of radius 50, the radius its view scales to the circle the blast strikes: a flash and a
+// fireball inside it, the shock ring that runs out to it and holds there while it fades, then
+// smoke that drifts and fades inside it ("non" shows nothing). Nothing is drawn past 50.
 class ExplosionPainter : public Painter {
 protected:
     bool slow_ = false;
+    static constexpr double kStruck = 50;
+    // The shock ring's stroke, and the scale at which its outer edge stands a unit inside the
+    // struck circle (the unit the edge's smoothing takes).
+    static constexpr double kRing = 45, kRingWidth = 6;
+    static constexpr double kRingFull = (kStruck - 1) / (kRing + kRingWidth / 2);
+    // A puff's radius: it drifts at most 26 out, swollen to 1.1 it ends within 48.
+    double puff() const { return slow_ ? 20 : 17; }
     void parts(const ManifestEntry&, Rig& rig) override {
         addSteps(
-            rig, "fire", [](double a) { return fire(50, a); }, 4);
+            rig, "fire", [](double a) { return fire(44, a); }, 4);
         addSteps(
-            rig, "smoke", [this](double a) { return smoke(slow_ ? 34 : 26, a * (slow_ ? 0.9 : 0.7)); }, 4);
-        rig.part("flash", radial(56, {{0, {1, 1, 1, 1}}, {0.6, {1, 1, 0.8, 0.8}}, {1, {1, 1, 0.6, 0}}}));
-        addSteps(rig, "shock", [](double a) { return ring(46, 5, {1, 0.95, 0.8}, a); });
+            rig, "smoke", [this](double a) { return smoke(puff(), a * (slow_ ? 0.9 : 0.7)); }, 4);
+        rig.part("flash", radial(46, {{0, {1, 1, 1, 1}}, {0.6, {1, 1, 0.8, 0.8}}, {1, {1, 1, 0.6, 0}}}));
+        addSteps(rig, "shock", [](double a) { return ring(kRing, kRingWidth, {1, 0.95, 0.8}, a); });
     }
     void pose(const ManifestEntry&, const ManifestSection* s, int i, int n, int, Rig& rig) override {
         if (s->name == "non") return;
         double t = double(i) / (n - 1);
         const int puffs = slow_ ? 7 : 5;
         if (t > 0.15) {
+            // Out from 8 to 20 and up by 6 while the puffs swell from 0.7 to 1.1.
             for (int k = 0; k < puffs; ++k) {
-                double a = k * 2 * kPi / puffs + 0.4, d = 22 + 26 * t;
+                double a = k * 2 * kPi / puffs + 0.4, d = 8 + 12 * t;
                 double st = std::min(0.999, (t - 0.15) / 0.85);
                 rig.place(step("smoke", st, 4),
-                          Affine::translate(std::cos(a) * d, std::sin(a) * d - 20 * t) * Affine::scale(0.7 + 0.8 * t),
+                          Affine::translate(std::cos(a) * d, std::sin(a) * d - 6 * t) * Affine::scale(0.7 + 0.4 * t),
                           std::to_string(k));
             }
         }
         double grow = std::min(1.0, t * 5);
-        if (t < 0.6) rig.place(step("fire", t / 0.6, 4), Affine::scale(0.45 + 0.6 * grow));
-        if (t < 0.35) rig.place(step("shock", t / 0.35), Affine::scale(0.5 + 1.2 * t / 0.35));
+        if (t < 0.6) rig.place(step("fire", t / 0.6, 4), Affine::scale(0.45 + 0.55 * grow));
+        if (t < 0.4)
+            rig.place(step("shock", t / 0.4), Affine::scale(kRingFull * (0.55 + 0.45 * std::min(1.0, t / 0.15))));
         if (i < 3) rig.place("flash", Affine::scale(0.6 + 0.2 * i));
     }
 };
 
+// The blast of the defence line and of the finale: the same radius of 50, more smoke for longer.
 class SlowExplosionPainter : public ExplosionPainter {
 public:
     SlowExplosionPainter() { slow_ = true; }

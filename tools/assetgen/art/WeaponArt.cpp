@@ -1,5 +1,6 @@
 // The player's aim and controls, the weapons in flight, the bombs and shots of the enemies, the
 // sight marker that warns of them, and the shadow under everything that walks or flies.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -13,26 +14,62 @@ namespace {
 
 constexpr double kPi = M_PI;
 
-// Pointing up from its bottom centre, 200 wide and 80 tall; the view stretches it to the cone.
+// Pointing up from its bottom centre on a 200 by 80 canvas. The view stretches the canvas by
+// (half-angle + half a degree) x 8 across and by 10 along, and shows frame 29 - r for a half-angle
+// of r x 80/30 degrees, r rounded: in proportion to the angle, not to its tangent. So each frame
+// leans its edges for its band of half-angles: stretched as the view stretches any angle of the
+// band, they stand within a degree of it, as far over at the band's two ends. The widest frames'
+// edges leave through the canvas's sides more than 800 units out, past the screen's edge.
 // Low frames belong to wide cones and are pale; frame 29 is the closed cone, bright red.
 class LineOfFirePainter : public Painter {
+    static constexpr double kDegree = kPi / 180;
+    static constexpr double kWidth = 200, kHeight = 80;
+    // The view's stretch: across per radian of half-angle, along, and the half-angle's pad.
+    static constexpr double kAcross = 8, kAlong = 10, kPad = 0.5 * kDegree;
+    static constexpr double kBand = 80.0 / 30 * kDegree;
+
+    // How far a frame's edge, leaning `lean` canvas units across per unit along, stands from the
+    // half-angle a when the view stretches it for a.
+    static double miss(double lean, double a) { return std::atan(lean * kAcross * (a + kPad) / kAlong) - a; }
+
+    // A frame's lean: the one that misses its band's two ends by as much, one each way.
+    static double leanOf(int frame) {
+        const int r = std::max(0, 29 - frame);
+        const double low = std::max(0.0, (r - 0.5) * kBand), high = (r + 0.5) * kBand;
+        double lo = 0, hi = 100;
+        for (int i = 0; i < 60; ++i) {
+            const double mid = (lo + hi) / 2;
+            (miss(mid, low) + miss(mid, high) < 0 ? lo : hi) = mid;
+        }
+        return lo;
+    }
+
     Picture frame(const ManifestEntry&, const ManifestSection*, int, int n, int f) override {
         double k = double(f - 1) / double(n - 1);
-        Picture p(200, 80, 0, 0);
+        const double lean = leanOf(f);
+        const double half = kWidth / 2;
+        Picture p(int(kWidth), int(kHeight), 0, 0);
         Draw cr(p);
-        cairo_translate(cr, 0, 0);
-        cairo_move_to(cr, 0, 0);
-        cairo_line_to(cr, 200, 0);
-        cairo_line_to(cr, 100, 80);
+        cairo_move_to(cr, half, kHeight);
+        if (lean * kHeight <= half) {
+            cairo_line_to(cr, half + lean * kHeight, 0);
+            cairo_line_to(cr, half - lean * kHeight, 0);
+        } else {
+            const double side = kHeight - half / lean;
+            cairo_line_to(cr, kWidth, side);
+            cairo_line_to(cr, kWidth, 0);
+            cairo_line_to(cr, 0, 0);
+            cairo_line_to(cr, 0, side);
+        }
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 80, 0, 0);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, kHeight, 0, 0);
         Rgb c = Rgb{1, 0.95, 0.4}.mix({1, 0.15, 0.1}, k);
         cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.35 + 0.35 * k);
         cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.05 + 0.15 * k);
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
-        Brush::line(cr, 100, 80, 100, 0, 1.2, {1, 1, 1}, 0.35 + 0.5 * k);
+        Brush::line(cr, half, kHeight, half, 0, 1.2, {1, 1, 1}, 0.35 + 0.5 * k);
         return p;
     }
 };

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lattix/util/TypeName.h"
 #include "platform/gpu/TextField.h"
 #include "sproutfall/Resolver.h"
@@ -83,8 +85,9 @@ TEST_F(TitleSceneTest, PlaysTheBattleTrackShowsTheVersionAndKeepsTheIdHidden) {
     toTitle();
     auto titles = clipsOnClassicLayer(TitleSceneClipweaveView::TITLE_CLIP);
     ASSERT_EQ(titles.size(), 1u);
-    EXPECT_EQ(titles[0]->child<platform::gpu::TextField>("versionText").text(),
-              "Version." + util::ApplicationUtil::getVersion());
+    const auto& version = titles[0]->child<platform::gpu::TextField>("versionText");
+    EXPECT_EQ(version.text(), "Version." + util::ApplicationUtil::getVersion());
+    EXPECT_LE(version.y() + std::max(version.boxHeight(), version.textHeight()), 800 - 8) << "at the bottom edge";
     EXPECT_FALSE(titles[0]->child<platform::gpu::TextField>("idText").visible());
     EXPECT_EQ(plays(SeKind::BgmBattle), 1);
     EXPECT_TRUE(extensions::Velmora::isStarted);
