@@ -94,7 +94,7 @@ TEST_F(RecordReplay, ARecordedFightShowsTheRecordedPictureOnEachFrameOfItsReplay
     // script would no longer fight.
     auto blast = platform::image::BitmapData::loadPng((dir / "recorded-400.png").string());
     ASSERT_TRUE(blast);
-    for (auto [x, y] : {std::pair{280, 160}, {360, 240}}) {
+    for (auto [x, y] : {std::pair{290, 250}, {360, 240}}) {
         const uint32_t fire = blast->getPixel32(x, y);
         EXPECT_TRUE(((fire >> 16) & 0xFF) > 180 && ((fire >> 8) & 0xFF) < 170 && (fire & 0xFF) < 80)
             << "no blast at (" << x << ", " << y << ") on frame 400: aim the script anew";
