@@ -1,7 +1,7 @@
 // A whole recorded boss stage replayed headless, drawing nothing: the game tree started on a
 // fresh save, the record log of the bot's clear of stage 10 replayed from its first entry, the
-// battle entered on its recorded frame and run to the boss's death. The counter play_x is the
-// seconds of play replayed per second of real time.
+// battle entered on its recorded frame and run to the boss's death, with no digest kept. The
+// counter play_x is the seconds of play replayed per second of real time.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,13 +13,14 @@ namespace {
 
 void BM_StageReplayBoss(benchmark::State& state) {
     const std::filesystem::path file =
-        std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/data/replays/Stage10Boss.replay";
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/data/replays/Stage10.replay";
     const fakes::StageReplay::Recording recording = fakes::StageReplay::read(file.string());
     int64_t frames = 0;
     for (auto _ : state) {
         fakes::StageReplay game;
+        game.digesting = false;
         const fakes::StageReplay::Outcome outcome = game.replay(recording);
-        if (!(outcome == recording.outcome)) {
+        if (outcome.text() != recording.outcome.text()) {
             state.SkipWithError(("the replay played another battle: " + outcome.text()).c_str());
             break;
         }
