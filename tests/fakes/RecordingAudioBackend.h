@@ -25,6 +25,8 @@ public:
         return std::make_shared<FakeSound>(name);
     }
     platform::sound::SoundChannel play(const platform::sound::Sound& sound, double volume, int times) override {
+        // Unrecorded, a play ends at once and its channel is free again.
+        if (!recording) return {0, nextPlay_++};
         int channel = 0;
         while (busy(channel)) ++channel;
         platform::sound::SoundChannel c{channel, nextPlay_++};
@@ -50,6 +52,9 @@ public:
             if (p.channel == c) p.stopped = true;
     }
 
+    // Off, plays are not kept, so that a long run neither allocates for them nor slows down
+    // looking through them.
+    bool recording = true;
     std::vector<std::string> loaded;
     std::vector<Play> plays;
     std::vector<std::string> stops;
