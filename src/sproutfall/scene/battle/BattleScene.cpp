@@ -738,13 +738,16 @@ void BattleScene::a1(const std::shared_ptr<attack::AttackArea>& attack) {
     hitBossList.clear();
     const bool circle = attack->isCircle();
     const bool limited = attack->penetrateCount.has_value();
-    auto touched = [&attack](enemy::HitAreaObject& target) {
-        return target.isHitValid(attack) && attack->hitTest(enemy::HitArea(target.getHitAreaPoint(), target.hitR));
+    // What the attack cannot reach is not asked: asking changes nothing.
+    const attack::AttackArea::Reach reach = attack->reach();
+    auto touched = [&attack, &reach](enemy::HitAreaObject& target) {
+        const enemy::HitArea area(target.getHitAreaPoint(), target.hitR);
+        return reach.mayHit(area) && target.isHitValid(attack) && attack->hitTest(area);
     };
 
     // A line stops at the nearest block it touches; the earlier block wins a tie.
     std::shared_ptr<enemy::HitAreaObject> blocking;
-    enemyBlockList.loop([&](const std::shared_ptr<enemy::EnemyBlock>& block) {
+    enemyBlockList.peek([&](const std::shared_ptr<enemy::EnemyBlock>& block) {
         if (!touched(*block)) return;
         if (circle) {
             hitBlockList.push_back(block);
@@ -762,7 +765,7 @@ void BattleScene::a1(const std::shared_ptr<attack::AttackArea>& attack) {
         return blocking && target.hitSortY < blocking->hitSortY;
     };
 
-    subEnemyList.loop([&](const std::shared_ptr<enemy::SubEnemy>& subEnemy) {
+    subEnemyList.peek([&](const std::shared_ptr<enemy::SubEnemy>& subEnemy) {
         if (behind(*subEnemy) || !touched(*subEnemy)) return;
         (subEnemy->kind == enemy::SubEnemyClassKind::Shot ? hitShotList : hitBombList).push_back(subEnemy);
         subEnemy->getHitEffectData(*attack);
@@ -771,12 +774,12 @@ void BattleScene::a1(const std::shared_ptr<attack::AttackArea>& attack) {
 
     // A shot in the way shields every enemy and boss from a limited attack.
     if (hitShotList.empty() || !limited) {
-        enemyList.loop([&](const std::shared_ptr<enemy::Enemy>& enemy) {
+        enemyList.peek([&](const std::shared_ptr<enemy::Enemy>& enemy) {
             if (behind(*enemy) || !touched(*enemy)) return;
             hitEnemyList.push_back(enemy);
             enemy->getHitEffectData(*attack);
         });
-        bossList.loop([&](const std::shared_ptr<enemy::Boss>& boss) {
+        bossList.peek([&](const std::shared_ptr<enemy::Boss>& boss) {
             if (behind(*boss) || !touched(*boss)) return;
             hitBossList.push_back(boss);
             boss->getHitEffectData(*attack);
