@@ -124,11 +124,6 @@ void Enemy::update() {
     if (state != EnemyStateKind::Appearance) --onceBonusCount;
 }
 
-void Enemy::calcIsNururi() {
-    animusPoint.x *= NURURI_SLOW_DOWN;
-    animusPoint.y *= NURURI_SLOW_DOWN;
-}
-
 void Enemy::markerUpdate() {
     markerBody = logicClip->getCurrentMarker(kMarkerBody);
     markerBomb = logicClip->getCurrentMarker(kMarkerBomb);

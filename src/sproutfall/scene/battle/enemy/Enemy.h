@@ -61,7 +61,10 @@ public:
     void getBomb(std::shared_ptr<EnemyBomb> bomb) { possessionBomb = std::move(bomb); }
     void enemyCreateInstanceEnd() { createInstans = EnemyCreateInstance::No; }
     // One overlapping neighbour's worth of the crowd slow-down.
-    void calcIsNururi();
+    void calcIsNururi() {
+        animusPoint.x *= NURURI_SLOW_DOWN;
+        animusPoint.y *= NURURI_SLOW_DOWN;
+    }
     bool isHitValid(const std::shared_ptr<attack::AttackArea>& area) override;
     // A hit on the body; it never counts as a kill.
     bool calcDamage(const std::shared_ptr<attack::AttackArea>& area) override;

@@ -10,7 +10,10 @@ EnemyNururi::EnemyNururi(int32_t capacity)
     : head(size_t(MAX_CELLS_A_SIDE) * MAX_CELLS_A_SIDE, -1),
       next(size_t(capacity), -1),
       previous(size_t(capacity), -1),
-      cell(size_t(capacity), -1) {}
+      cell(size_t(capacity), -1),
+      centreX(size_t(capacity)),
+      centreY(size_t(capacity)),
+      radius(size_t(capacity)) {}
 
 void EnemyNururi::nururi(const std::shared_ptr<Enemy>& enemy, context::LoopVector<Enemy>& list) {
     place(list);
@@ -34,11 +37,12 @@ void EnemyNururi::passNururi(Enemy& enemy, const context::LoopVector<Enemy>& lis
     for (int32_t r = top; r <= bottom; ++r) {
         for (int32_t c = left; c <= right; ++c) {
             for (int32_t slot = head[size_t(r * columns + c)]; slot >= 0; slot = next[size_t(slot)]) {
-                const Enemy* other = list.vector[size_t(slot)].get();
+                const size_t s = size_t(slot);
+                const Enemy* other = list.vector[s].get();
                 if (!other || other == &self) continue;
-                const double pair = self.hitR + other->hitR;
-                const double ex = other->point.x + other->hitPoint.x;
-                const double ey = other->point.y + other->hitPoint.y;
+                const double pair = self.hitR + radius[s];
+                const double ex = centreX[s];
+                const double ey = centreY[s];
                 if (!(y - pair < ey && ey < y + pair && x - pair < ex && ex < x + pair)) continue;
                 if ((x - ex) * (x - ex) + (y - ey) * (y - ey) < pair * pair) ++overlaps;
             }
@@ -51,7 +55,7 @@ void EnemyNururi::passNururi(Enemy& enemy, const context::LoopVector<Enemy>& lis
 void EnemyNururi::passMoved(int32_t slot, const Enemy& enemy) {
     if (!placed) return;
     largestR = std::max(largestR, enemy.hitR);
-    const int32_t to = cellOf(enemy);
+    const int32_t to = keep(slot, enemy);
     const int32_t from = cell[size_t(slot)];
     if (from == to) return;
     if (from >= 0) unlink(slot);
@@ -92,7 +96,7 @@ void EnemyNururi::place(const context::LoopVector<Enemy>& list) {
     std::fill(head.begin(), head.begin() + columns * rows, -1);
     for (size_t slot = 0; slot < list.vector.size(); ++slot) {
         cell[slot] = -1;
-        if (const Enemy* e = list.vector[slot].get()) link(int32_t(slot), cellOf(*e));
+        if (const Enemy* e = list.vector[slot].get()) link(int32_t(slot), keep(int32_t(slot), *e));
     }
 }
 
@@ -112,8 +116,12 @@ int32_t EnemyNururi::row(double y) const {
     return int32_t(r);
 }
 
-int32_t EnemyNururi::cellOf(const Enemy& enemy) const {
-    return row(enemy.point.y + enemy.hitPoint.y) * columns + column(enemy.point.x + enemy.hitPoint.x);
+int32_t EnemyNururi::keep(int32_t slot, const Enemy& enemy) {
+    const size_t s = size_t(slot);
+    centreX[s] = enemy.point.x + enemy.hitPoint.x;
+    centreY[s] = enemy.point.y + enemy.hitPoint.y;
+    radius[s] = enemy.hitR;
+    return row(centreY[s]) * columns + column(centreX[s]);
 }
 
 void EnemyNururi::link(int32_t slot, int32_t to) {

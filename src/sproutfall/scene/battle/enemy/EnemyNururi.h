@@ -9,8 +9,10 @@
 // and each enemy is moved to its new cell after its update, so that a walker meets its neighbours
 // where they stand when its turn comes (those earlier in the list have already moved). Nothing in
 // an enemy's update moves another enemy or changes the list, which is what lets one update per
-// enemy keep the grid true. The cells only narrow the search: the test of each pair is the same
-// box and distance test, so the same neighbours are counted.
+// enemy keep the grid true. The grid keeps each enemy's hit centre and radius beside its cell, as
+// they are summed from the enemy, so that a search reads a few small arrays rather than the
+// enemies themselves. The cells only narrow the search: the test of each pair is the same box and
+// distance test on the same numbers, so the same neighbours are counted.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,7 +47,8 @@ private:
     void place(const context::LoopVector<Enemy>& list);
     int32_t column(double x) const;
     int32_t row(double y) const;
-    int32_t cellOf(const Enemy& enemy) const;
+    // Takes the enemy's hit centre and radius as they are now, and gives its cell.
+    int32_t keep(int32_t slot, const Enemy& enemy);
     void link(int32_t slot, int32_t cell);
     void unlink(int32_t slot);
 
@@ -65,6 +68,10 @@ private:
     std::vector<int32_t> previous;
     // The cell each slot is chained into, -1 for an empty slot.
     std::vector<int32_t> cell;
+    // Each slot's hit centre on the ground, and its hit radius.
+    std::vector<double> centreX;
+    std::vector<double> centreY;
+    std::vector<double> radius;
 };
 
 }  // namespace sproutfall::scene::battle::enemy
