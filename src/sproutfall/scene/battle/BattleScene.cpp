@@ -354,7 +354,7 @@ void BattleScene::frameMoves() {
     explosionList.loop([](const std::shared_ptr<Explosion>& explosion) { explosion->move(); });
     enemyNururi->beginPass();
     enemyList.loopSlots([this](int32_t slot, const std::shared_ptr<enemy::Enemy>& enemy) {
-        if (enemy->state == EnemyStateKind::Damage) enemyNururi->passNururi(*enemy, enemyList);
+        if (enemy->state == EnemyStateKind::Damage) enemyNururi->passNururi(slot, *enemy, enemyList);
         enemy->update();
         enemyNururi->passMoved(slot, *enemy);
     });
