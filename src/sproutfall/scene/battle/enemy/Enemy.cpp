@@ -67,6 +67,8 @@ void Enemy::run() {
     }
     basicAngle = walkAngleRadian;
     logicClip = createLogicClip();
+    bodyFrames = &logicClip->markerLayer(kMarkerBody);
+    bombFrames = &logicClip->markerLayer(kMarkerBomb);
     markerUpdate();
 
     point = {0, 0};
@@ -125,8 +127,8 @@ void Enemy::update() {
 }
 
 void Enemy::markerUpdate() {
-    markerBody = logicClip->getCurrentMarker(kMarkerBody);
-    markerBomb = logicClip->getCurrentMarker(kMarkerBomb);
+    markerBody = logicClip->getCurrentMarker(*bodyFrames, kMarkerBody);
+    markerBomb = logicClip->getCurrentMarker(*bombFrames, kMarkerBomb);
     const Marker body(markerBody);
     const Marker bomb(markerBomb);
     hitR = body.scaleX() * SCALE_TO_R_RATE * enemyScale;

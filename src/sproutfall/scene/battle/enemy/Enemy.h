@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/geom/Point.h"
 #include "sproutfall/clipweave/GeometricTransform.h"
@@ -150,6 +151,9 @@ public:
     // The section now playing.
     std::string isAnime;
     std::shared_ptr<clipweave::LogicClip> logicClip;
+    // The clip's two marker layers, found once.
+    const std::vector<std::shared_ptr<clipweave::GeometricTransform>>* bodyFrames = nullptr;
+    const std::vector<std::shared_ptr<clipweave::GeometricTransform>>* bombFrames = nullptr;
     clipweave::GeometricTransform markerBody;
     clipweave::GeometricTransform markerBomb;
     // The bomb marker's position, the height included.
