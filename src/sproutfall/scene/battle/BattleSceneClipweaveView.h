@@ -3,7 +3,10 @@
 // (`shell`) it lays the ground textures and the scenery, makes one view per battle object that
 // the logic registers and draws them all from their objects every frame, stamps stains and landed
 // parts into the ground, reports long frame gaps, shakes the field, takes the screenshot to share
-// and shows the result overlays that the result scenes ask for.
+// and shows the result overlays that the result scenes ask for. Its jobs stand in one source file
+// each: BattleSceneClipweaveView.cpp (the layers, the ground and the frame),
+// BattleSceneClipweaveViewRegistry.cpp (the objects' views), BattleSceneClipweaveViewHud.cpp (the
+// HUD, the pause window's refresh and the screenshot) and BattleSceneClipweaveViewOverlays.cpp.
 #include <cstdint>
 #include <functional>
 #include <memory>
