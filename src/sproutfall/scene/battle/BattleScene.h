@@ -2,7 +2,10 @@
 // The logic scene of every battle but the tutorial, and the spine of the battle: it owns the
 // fixed-capacity entity lists, creates the battle systems and the player's controls, runs the
 // per-frame update that moves every entity in one fixed order, and hands over to a result scene
-// when the end countdown has run out.
+// when the end countdown has run out. Its jobs stand in a source file each beside this header:
+// the set-up and the frame order in BattleScene.cpp, the hit resolution in BattleSceneHits.cpp,
+// the creation in BattleSceneCreation.cpp, the deaths and removal in BattleSceneDeaths.cpp, the
+// input, pause and share in BattleSceneControls.cpp and the targeting in BattleSceneTargeting.cpp.
 #include <array>
 #include <cstdint>
 #include <memory>
