@@ -235,7 +235,7 @@ void BattleScene::update() {
     frameEffects();
     frameAttackPass();
     frameDeaths();
-    frameKeptEffects();
+    lists.createKeptEffects();
     combo->comboTimeUpdate();
     frameAttackEnds();
     frameLifeCounts();
@@ -317,16 +317,6 @@ void BattleScene::frameEffects() {
     tapEffectList.loop([](const std::shared_ptr<EffectObject>& effect) { effect->update(); });
     enemyPartList.loop([](const std::shared_ptr<effect::EnemyPart>& part) { part->move(); });
     enemyBloodList.loop([](const std::shared_ptr<effect::EnemyBlood>& blood) { blood->update(); });
-}
-
-void BattleScene::frameKeptEffects() {
-    // By position: an effect queued while the queue is served is created in the same pass. The
-    // queue keeps its storage from frame to frame.
-    for (size_t i = 0; i < effectKeepList.size(); ++i) {
-        auto effect = effectKeepList[i];
-        createEffectObject(effect);
-    }
-    effectKeepList.clear();
 }
 
 void BattleScene::frameChallenges() {

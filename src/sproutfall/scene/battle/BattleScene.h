@@ -14,6 +14,7 @@
 
 #include "sproutfall/context/LoopVecterTurn.h"
 #include "sproutfall/context/LoopVector.h"
+#include "sproutfall/scene/battle/BattleListPasses.h"
 #include "sproutfall/scene/battle/BattleSceneParent.h"
 #include "sproutfall/scene/battle/attack/AttackArea.h"
 #include "sproutfall/scene/battle/attack/BulletForExplosionKind.h"
@@ -247,7 +248,6 @@ private:
     void frameEffects();
     void frameAttackPass();
     void frameDeaths();
-    void frameKeptEffects();
     void frameAttackEnds();
     void frameLifeCounts();
     void frameRemovals();
@@ -267,6 +267,8 @@ private:
     std::vector<std::shared_ptr<enemy::HitAreaObject>> hitEnemyList;
     std::vector<std::shared_ptr<enemy::HitAreaObject>> hitBossList;
     std::vector<std::shared_ptr<enemy::HitAreaObject>> hitBodyList;
+
+    BattleListPasses lists{*this};
 };
 
 }  // namespace sproutfall::scene::battle

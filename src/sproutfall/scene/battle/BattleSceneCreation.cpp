@@ -98,11 +98,7 @@ void BattleScene::frameSpawnRequests() {
     });
 }
 
-void BattleScene::createEffectObject(const std::shared_ptr<EffectObject>& effect) {
-    if (effectList.checkLengthOver()) return;
-    gear.addChild(effect, LATTIX_POS);
-    effectList.set(effect);
-}
+void BattleScene::createEffectObject(const std::shared_ptr<EffectObject>& effect) { lists.add(effectList, effect); }
 
 void BattleScene::createComboEffectObject(const std::shared_ptr<EffectObject>& caption) {
     gear.addChild(caption, LATTIX_POS);
@@ -114,28 +110,16 @@ void BattleScene::createComboEffectObject(const std::shared_ptr<EffectObject>& c
 }
 
 void BattleScene::createTapEffectObject(const std::shared_ptr<EffectObject>& effect) {
-    if (tapEffectList.checkLengthOver()) return;
-    gear.addChild(effect, LATTIX_POS);
-    tapEffectList.set(effect);
+    lists.add(tapEffectList, effect);
 }
 
 void BattleScene::createSighterEffect(const std::shared_ptr<effect::SighterEffect>& marker) {
-    if (sighterEffectList.checkLengthOver()) return;
-    gear.addChild(marker, LATTIX_POS);
-    sighterEffectList.set(marker);
+    lists.add(sighterEffectList, marker);
 }
 
-void BattleScene::createBullet(const std::shared_ptr<Bullet>& bullet) {
-    if (bulletList.checkLengthOver()) return;
-    gear.addChild(bullet, LATTIX_POS);
-    bulletList.set(bullet);
-}
+void BattleScene::createBullet(const std::shared_ptr<Bullet>& bullet) { lists.add(bulletList, bullet); }
 
-void BattleScene::createExplosion(const std::shared_ptr<Explosion>& explosion) {
-    if (explosionList.checkLengthOver()) return;
-    gear.addChild(explosion, LATTIX_POS);
-    explosionList.set(explosion);
-}
+void BattleScene::createExplosion(const std::shared_ptr<Explosion>& explosion) { lists.add(explosionList, explosion); }
 
 void BattleScene::createBulletForExplosion(const Point& point, attack::BulletForExplosionKind::Index kind) {
     auto explosion = explosionFactory->createBulletForExplosion(Point{point}, kind);

@@ -77,13 +77,8 @@ void BattleScene::frameDeaths() {
 
 void BattleScene::frameAttackEnds() {
     // Bullets test their removal before counting their disappearance, explosions after.
-    bulletList.loop([this](const std::shared_ptr<Bullet>& bullet) {
-        bullet->checkHitRemove();
-        if (bullet->needRemove()) {
-            if (auto kind = bullet->getBulletForExplosion()) createBulletForExplosion(bullet->point, *kind);
-            removeBullet(bullet);
-        }
-        bullet->disappearProgress();
+    lists.endShots(bulletList, [this](const std::shared_ptr<Bullet>& bullet) {
+        if (auto kind = bullet->getBulletForExplosion()) createBulletForExplosion(bullet->point, *kind);
     });
     explosionList.loop([this](const std::shared_ptr<Explosion>& explosion) {
         explosion->checkHitRemove();
@@ -108,15 +103,9 @@ void BattleScene::frameRemovals() {
                         boss->partWeight, boss->kind);
         removeBoss(boss);
     });
-    effectList.loop([this](const std::shared_ptr<EffectObject>& effect) {
-        if (effect->flagFallGround) removeEffectObject(effect);
-    });
-    comboEffectList.loop([this](const std::shared_ptr<EffectObject>& caption) {
-        if (caption->flagFallGround) removeComboEffectObject(caption);
-    });
-    tapEffectList.loop([this](const std::shared_ptr<EffectObject>& effect) {
-        if (effect->flagFallGround) removeTapEffectObject(effect);
-    });
+    lists.removeFallen(effectList);
+    lists.removeFallen(comboEffectList);
+    lists.removeFallen(tapEffectList);
     enemyPartList.loop([this](const std::shared_ptr<effect::EnemyPart>& part) {
         if (part->flagFallGround) removeEnemyPart(part);
     });
@@ -153,69 +142,53 @@ void BattleScene::aggerExplosionEvent(const Point& point) {
 
 void BattleScene::removeEnemy(const std::shared_ptr<enemy::Enemy>& enemy) {
     viewSceneOrder->removeEnemy(enemy);
-    enemyList.remove(*enemy);
-    gear.removeChild(*enemy);
+    lists.remove(enemyList, enemy);
 }
 
 void BattleScene::removeSubEnemy(const std::shared_ptr<enemy::SubEnemy>& subEnemy) {
     viewSceneOrder->removeSubEnemy(subEnemy);
-    subEnemyList.remove(*subEnemy);
-    gear.removeChild(*subEnemy);
+    lists.remove(subEnemyList, subEnemy);
     removeSighterEffect(subEnemy->sighterEffect);
 }
 
 void BattleScene::removeSighterEffect(const std::shared_ptr<effect::SighterEffect>& marker) {
-    sighterEffectList.remove(*marker);
-    gear.removeChild(*marker);
+    lists.remove(sighterEffectList, marker);
 }
 
 void BattleScene::removeEnemyBlock(const std::shared_ptr<enemy::EnemyBlock>& block) {
     viewSceneOrder->removeEnemyBlock(block);
-    enemyBlockList.remove(*block);
-    gear.removeChild(*block);
+    lists.remove(enemyBlockList, block);
 }
 
 void BattleScene::removeBoss(const std::shared_ptr<enemy::Boss>& boss) {
     viewSceneOrder->removeBoss(boss);
-    bossList.remove(*boss);
-    gear.removeChild(*boss);
+    lists.remove(bossList, boss);
 }
 
 void BattleScene::removeEnemyPart(const std::shared_ptr<effect::EnemyPart>& part) {
     viewSceneOrder->removeEnemyPart(part);
-    enemyPartList.remove(*part);
-    gear.removeChild(*part);
+    lists.remove(enemyPartList, part);
 }
 
 void BattleScene::removeEnemyBlood(const std::shared_ptr<effect::EnemyBlood>& blood) {
     viewSceneOrder->removeEnemyBlood(blood);
-    enemyBloodList.remove(*blood);
-    gear.removeChild(*blood);
+    lists.remove(enemyBloodList, blood);
 }
 
-void BattleScene::removeBullet(const std::shared_ptr<Bullet>& bullet) {
-    bulletList.remove(*bullet);
-    gear.removeChild(*bullet);
-}
+void BattleScene::removeBullet(const std::shared_ptr<Bullet>& bullet) { lists.remove(bulletList, bullet); }
 
 void BattleScene::removeExplosion(const std::shared_ptr<Explosion>& explosion) {
-    explosionList.remove(*explosion);
-    gear.removeChild(*explosion);
+    lists.remove(explosionList, explosion);
 }
 
-void BattleScene::removeEffectObject(const std::shared_ptr<EffectObject>& effect) {
-    effectList.remove(*effect);
-    gear.removeChild(*effect);
-}
+void BattleScene::removeEffectObject(const std::shared_ptr<EffectObject>& effect) { lists.remove(effectList, effect); }
 
 void BattleScene::removeComboEffectObject(const std::shared_ptr<EffectObject>& caption) {
-    comboEffectList.remove(*caption);
-    gear.removeChild(*caption);
+    lists.remove(comboEffectList, caption);
 }
 
 void BattleScene::removeTapEffectObject(const std::shared_ptr<EffectObject>& effect) {
-    tapEffectList.remove(*effect);
-    gear.removeChild(*effect);
+    lists.remove(tapEffectList, effect);
 }
 
 }  // namespace sproutfall::scene::battle

@@ -6,7 +6,6 @@
 
 #include "sproutfall/scene/battle/attack/Bullet.h"
 #include "sproutfall/scene/battle/attack/Explosion.h"
-#include "sproutfall/scene/battle/effect/DirectionEffect.h"
 #include "sproutfall/scene/battle/enemy/Boss.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
 #include "sproutfall/scene/battle/enemy/EnemyBlock.h"
@@ -16,12 +15,9 @@
 
 namespace sproutfall::scene::battle {
 
-using attack::AttackDisplayKind;
 using attack::Bullet;
 using attack::Explosion;
 using attack::ExplosionPhase;
-using effect::DirectionEffectKind;
-using platform::geom::Point;
 
 void BattleScene::frameAttackPass() {
     bulletList.loop([this](const std::shared_ptr<Bullet>& bullet) { a1(bullet->getAttackArea()); });
@@ -154,9 +150,7 @@ void BattleScene::a1(const std::shared_ptr<attack::AttackArea>& attack) {
     hitEnemyList.clear();
     hitBossList.clear();
 
-    if (attack->attackDisplayKind == AttackDisplayKind::Laser)
-        createEffectObject(std::make_shared<effect::DirectionEffect>(
-            DirectionEffectKind::RifleLine, Point{attack->rifleLinePoint}, attack->rifleLineAngle, false, Point{0, 0}));
+    lists.drawRifleLine(*attack);
 }
 
 void BattleScene::a2(const std::shared_ptr<attack::AttackArea>& attack) { attack->lifeCountDecrement(); }

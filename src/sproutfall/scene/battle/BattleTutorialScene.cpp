@@ -16,7 +16,6 @@
 #include "sproutfall/scene/battle/attack/Bullet.h"
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/LineOfFire.h"
-#include "sproutfall/scene/battle/effect/DirectionEffect.h"
 #include "sproutfall/scene/battle/effect/EffectObject.h"
 #include "sproutfall/scene/battle/effect/Player.h"
 #include "sproutfall/scene/battle/effect/TapEffect.h"
@@ -34,9 +33,7 @@
 
 namespace sproutfall::scene::battle {
 
-using attack::AttackDisplayKind;
 using attack::Bullet;
-using effect::DirectionEffectKind;
 using effect::EffectObject;
 using enemy::TutorialEnemy;
 using platform::geom::Point;
@@ -119,30 +116,15 @@ void BattleTutorialScene::update() {
 
     attackAreaLoop([this](const std::shared_ptr<attack::AttackArea>& area) { hitPass(area); });
 
-    // By position: an effect queued while the queue is served is created in the same pass. The
-    // queue keeps its storage from frame to frame.
-    for (size_t i = 0; i < effectKeepList.size(); ++i) {
-        auto effect = effectKeepList[i];
-        createEffectObject(effect);
-    }
-    effectKeepList.clear();
-
-    bulletList.loop([this](const std::shared_ptr<Bullet>& bullet) {
-        bullet->checkHitRemove();
-        if (bullet->needRemove()) removeBullet(bullet);
-        bullet->disappearProgress();
-    });
+    lists.createKeptEffects();
+    lists.endShots(bulletList);
     attackAreaLoop([](const std::shared_ptr<attack::AttackArea>& area) { area->lifeCountDecrement(); });
     tutorialEnemyList.loop([this](const std::shared_ptr<TutorialEnemy>& enemy) {
         if (enemy->state == enemy::TutorialEnemyStateKind::Remove) removeTutorialEnemy(enemy);
     });
     // Markers stay until a step or a scarecrow takes them away, whatever their flag says.
-    effectList.loop([this](const std::shared_ptr<EffectObject>& effect) {
-        if (effect->flagFallGround) removeEffectObject(effect);
-    });
-    tapEffectList.loop([this](const std::shared_ptr<EffectObject>& effect) {
-        if (effect->flagFallGround) removeTapEffectObject(effect);
-    });
+    lists.removeFallen(effectList);
+    lists.removeFallen(tapEffectList);
     soundManager->reset();
     if (process->tutorialEnd) changeStageSelectScene();
 }
@@ -156,9 +138,7 @@ void BattleTutorialScene::hitPass(const std::shared_ptr<attack::AttackArea>& are
         enemy->calcDamage(area);
         enemy->getHitEffectData(*area);
     });
-    if (area->attackDisplayKind == AttackDisplayKind::Laser)
-        createEffectObject(std::make_shared<effect::DirectionEffect>(
-            DirectionEffectKind::RifleLine, Point{area->rifleLinePoint}, area->rifleLineAngle, false, Point{0, 0}));
+    lists.drawRifleLine(*area);
 }
 
 void BattleTutorialScene::attackAreaLoop(
@@ -224,28 +204,18 @@ void BattleTutorialScene::changeStageSelectScene() {
 // ---- Creation and removal ------------------------------------------------------------------------
 
 void BattleTutorialScene::createTutorialEffectObject(const std::shared_ptr<EffectObject>& marker) {
-    if (tutorialEffectList.checkLengthOver()) return;
-    gear.addChild(marker, LATTIX_POS);
-    tutorialEffectList.set(marker);
+    lists.add(tutorialEffectList, marker);
 }
 
 void BattleTutorialScene::createTapEffectObject(const std::shared_ptr<EffectObject>& effect) {
-    if (tapEffectList.checkLengthOver()) return;
-    gear.addChild(effect, LATTIX_POS);
-    tapEffectList.set(effect);
+    lists.add(tapEffectList, effect);
 }
 
 void BattleTutorialScene::createEffectObject(const std::shared_ptr<EffectObject>& effect) {
-    if (effectList.checkLengthOver()) return;
-    gear.addChild(effect, LATTIX_POS);
-    effectList.set(effect);
+    lists.add(effectList, effect);
 }
 
-void BattleTutorialScene::createBullet(const std::shared_ptr<Bullet>& bullet) {
-    if (bulletList.checkLengthOver()) return;
-    gear.addChild(bullet, LATTIX_POS);
-    bulletList.set(bullet);
-}
+void BattleTutorialScene::createBullet(const std::shared_ptr<Bullet>& bullet) { lists.add(bulletList, bullet); }
 
 std::shared_ptr<TutorialEnemy> BattleTutorialScene::createEnemyTutorial(const Point& point, bool withHint) {
     auto enemy = std::make_shared<TutorialEnemy>(point, withHint);
@@ -259,29 +229,22 @@ std::shared_ptr<TutorialEnemy> BattleTutorialScene::createEnemyTutorial(const Po
 
 void BattleTutorialScene::removeTutorialEnemy(const std::shared_ptr<TutorialEnemy>& enemy) {
     viewSceneOrder->removeTutorialEnemy(enemy);
-    tutorialEnemyList.remove(*enemy);
-    gear.removeChild(*enemy);
+    lists.remove(tutorialEnemyList, enemy);
     tutorialProcess->screenTutorialEnemyDecrease();
 }
 
 void BattleTutorialScene::removeTutorialEffectObject(const std::shared_ptr<EffectObject>& marker) {
-    tutorialEffectList.remove(*marker);
-    gear.removeChild(*marker);
+    lists.remove(tutorialEffectList, marker);
 }
 
 void BattleTutorialScene::removeTapEffectObject(const std::shared_ptr<EffectObject>& effect) {
-    tapEffectList.remove(*effect);
-    gear.removeChild(*effect);
+    lists.remove(tapEffectList, effect);
 }
 
 void BattleTutorialScene::removeEffectObject(const std::shared_ptr<EffectObject>& effect) {
-    effectList.remove(*effect);
-    gear.removeChild(*effect);
+    lists.remove(effectList, effect);
 }
 
-void BattleTutorialScene::removeBullet(const std::shared_ptr<Bullet>& bullet) {
-    bulletList.remove(*bullet);
-    gear.removeChild(*bullet);
-}
+void BattleTutorialScene::removeBullet(const std::shared_ptr<Bullet>& bullet) { lists.remove(bulletList, bullet); }
 
 }  // namespace sproutfall::scene::battle

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "sproutfall/context/LoopVector.h"
+#include "sproutfall/scene/battle/BattleListPasses.h"
 #include "sproutfall/scene/battle/BattleSceneParent.h"
 
 namespace platform::random {
@@ -91,6 +92,8 @@ public:
 
 private:
     void hitPass(const std::shared_ptr<attack::AttackArea>& area);
+
+    BattleListPasses lists{*this};
 };
 
 }  // namespace sproutfall::scene::battle
