@@ -2,14 +2,10 @@
 // and the low-quality fallback.
 #include "sproutfall/scene/battle/BattleScene.h"
 
-#include <stdexcept>
-
-#include "lattix/core/GearDiffuseTool.h"
 #include "platform/random/MersenneTwister.h"
 #include "sproutfall/context/GlobalStatus.h"
 #include "sproutfall/context/Logic.h"
 #include "sproutfall/context/ViewSceneKind.h"
-#include "sproutfall/device/BackKeyAction.h"
 #include "sproutfall/feedback/FeedbackContainer.h"
 #include "sproutfall/mission/SelectStageUtil.h"
 #include "sproutfall/save/SaveDataVersion3.h"
@@ -19,13 +15,11 @@
 #include "sproutfall/scene/battle/attack/Explosion.h"
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
-#include "sproutfall/scene/battle/attack/LineOfFire.h"
 #include "sproutfall/scene/battle/effect/BattleStartAnime.h"
 #include "sproutfall/scene/battle/effect/CutinAnime.h"
 #include "sproutfall/scene/battle/effect/EffectObject.h"
 #include "sproutfall/scene/battle/effect/EnemyBlood.h"
 #include "sproutfall/scene/battle/effect/EnemyPart.h"
-#include "sproutfall/scene/battle/effect/Player.h"
 #include "sproutfall/scene/battle/effect/SighterEffect.h"
 #include "sproutfall/scene/battle/enemy/Boss.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
@@ -39,7 +33,6 @@
 #include "sproutfall/scene/battle/system/TimeCount.h"
 #include "sproutfall/scene/battle/tower/Tower.h"
 #include "sproutfall/scene/battle/ui/BossGauge.h"
-#include "sproutfall/scene/battle/ui/ShotButton.h"
 #include "sproutfall/scene/challenge/date/ChallengeList2.h"
 #include "sproutfall/scene/gameResult/EndlessGameEndScene.h"
 #include "sproutfall/scene/gameResult/GameClearScene.h"
@@ -63,23 +56,11 @@ using util::SeKind;
 BattleScene::BattleScene(const lattix::util::EnumValue& selectStage_) : BattleSceneParent(selectStage_) {}
 
 void BattleScene::diffusible(lattix::core::GearDiffuseTool& tool) {
-    tool.diffuse<BattleSceneParent>(sharedAs<BattleSceneParent>());
-    auto view = changeViewScene(context::ViewSceneKind::battleScene(feedbackContainer->getLogicClipVo()));
-    viewSceneOrder = std::dynamic_pointer_cast<BattleSceneViewOrder>(view);
-    if (!viewSceneOrder) throw std::runtime_error("バトルのビューシーンではありません: " + toString());
-    tool.diffuse<BattleSceneViewOrder>(viewSceneOrder);
+    publishWithView(tool, context::ViewSceneKind::battleScene(feedbackContainer->getLogicClipVo()));
 }
 
 void BattleScene::run() {
-    mersenne = gear.absorb<platform::random::MersenneTwister>(LATTIX_POS);
-    gear.releaseTask([this] { mersenne = nullptr; });
-
-    // The back key is taken here so that the platform never quits on it. The pause itself is the
-    // battle view's: it raises the recorded Pause through Hook for the same press, so that one
-    // press pauses once and a replay pauses where the run did.
-    backKeyAction = std::make_shared<device::BackKeyAction>();
-    auto backKey = backKeyAction;
-    gear.disposeTask([backKey] { backKey->dispose(); }, LATTIX_POS);
+    takeGeneratorAndBackKey(mersenne);
 
     mouseClick = false;
     firstMouseClickPoint = false;
@@ -121,23 +102,13 @@ void BattleScene::run() {
     gear.addChild(startAnime, LATTIX_POS);
     viewSceneOrder->addStartAnime(startAnime);
 
-    const auto villageStatus = globalStatus->saveData->villageStatus;
-    lineOfFire = std::make_shared<attack::LineOfFire>(villageStatus, tutorialFlag);
-    gear.addChild(lineOfFire, LATTIX_POS);
-    viewSceneOrder->addLineOfFire(lineOfFire, lineOfFire);
-
-    shotButton = std::make_shared<ui::ShotButton>();
-    gear.addChild(shotButton, LATTIX_POS);
-    viewSceneOrder->addShotButton(shotButton, shotButton);
-
-    player = std::make_shared<effect::Player>();
-    gear.addChild(player, LATTIX_POS);
-    player->setViewOrder(viewSceneOrder->addPlayer(player, player));
+    rifle.addControls();
 
     bossGauge = std::make_shared<ui::BossGauge>();
     gear.addChild(bossGauge, LATTIX_POS);
     viewSceneOrder->addBossGauge(bossGauge, bossGauge);
 
+    const auto villageStatus = globalStatus->saveData->villageStatus;
     flickAttack = std::make_shared<attack::FlickAttack>(villageStatus->getPlayerGrenadeEnabled());
     gear.addChild(flickAttack, LATTIX_POS);
     flickAttack->setViewOrder(viewSceneOrder->addFlickAttack(flickAttack, flickAttack));
@@ -216,9 +187,7 @@ void BattleScene::update() {
         return;
     }
 
-    lineOfFire->update(mousePoint, mouseClick, gameOver->gameOverKind, firstMouseClickPoint);
-    shotButton->update(mousePoint, mouseClick, firstMouseClickPoint);
-    player->update(mouseClick, lineOfFire->angle, lineOfFire->playerBulletReloadState, firstMouseClickPoint);
+    rifle.updateControls();
     flickAttack->update();
     bossGauge->update();
 
@@ -248,31 +217,19 @@ void BattleScene::update() {
     if (enemyCreate->stageStateKind == stage::StageStateKind::KillOff) callGameOver(GameOverKind::GameClear);
 }
 
-namespace {
-
-// The battle view goes on serving the result scene through that result's contract.
-template <typename Order>
-std::shared_ptr<Order> resultViewOf(const std::shared_ptr<BattleSceneViewOrder>& view) {
-    auto order = std::dynamic_pointer_cast<Order>(view);
-    if (!order) throw std::runtime_error("バトルのビューが結果画面を表示できません");
-    return order;
-}
-
-}  // namespace
-
 void BattleScene::changeResultScene() {
     std::shared_ptr<context::LogicScene> next;
     if (gameOver->gameOverKind == GameOverKind::GameClear) {
         next = std::make_shared<gameResult::GameClearScene>(
-            resultViewOf<gameResult::GameClearViewOrder>(viewSceneOrder), gameScore->playCount, gameScore->stageScore,
+            viewForResult<gameResult::GameClearViewOrder>(), gameScore->playCount, gameScore->stageScore,
             gameScore->bonusScore, gameScore->playCountNorm, selectStage, endlessStageNowHunt);
     } else if (endlessMode) {
         next = std::make_shared<gameResult::EndlessGameEndScene>(
-            selectStage, resultViewOf<gameResult::EndlessGameEndViewOrder>(viewSceneOrder), endlessStageNowScore,
+            selectStage, viewForResult<gameResult::EndlessGameEndViewOrder>(), endlessStageNowScore,
             endlessStageNowHunt, gameScore->bonusScore);
     } else {
         next = std::make_shared<gameResult::GameOverScene>(
-            resultViewOf<gameResult::GameOverViewOrder>(viewSceneOrder), gameScore->playCount, gameScore->stageScore,
+            viewForResult<gameResult::GameOverViewOrder>(), gameScore->playCount, gameScore->stageScore,
             gameScore->playScore, gameScore->bonusScore, gameScore->playCountNorm, selectStage);
     }
     logic->changeState(next, LATTIX_POS);

@@ -15,6 +15,8 @@
 #include "sproutfall/context/LoopVecterTurn.h"
 #include "sproutfall/context/LoopVector.h"
 #include "sproutfall/scene/battle/BattleListPasses.h"
+#include "sproutfall/scene/battle/BattlePause.h"
+#include "sproutfall/scene/battle/BattleRifle.h"
 #include "sproutfall/scene/battle/BattleSceneParent.h"
 #include "sproutfall/scene/battle/attack/AttackArea.h"
 #include "sproutfall/scene/battle/attack/BulletForExplosionKind.h"
@@ -116,8 +118,6 @@ public:
     void pauseShare() override;
     // What the pause share says of a stage: its number and name, the game's page, the hashtags.
     static std::string pauseShareMessage(const lattix::util::EnumValue& stage);
-    // Quitting leads here.
-    static constexpr const char* STAGE_SELECT_SCENE = "sproutfall.scene.stageSelect.StageSelectScene";
 
     void callGameOver(system::GameOverKind::Index kind) override;
     void passChangeFormation(const std::shared_ptr<enemy::Boss>& boss) override;
@@ -269,6 +269,8 @@ private:
     std::vector<std::shared_ptr<enemy::HitAreaObject>> hitBodyList;
 
     BattleListPasses lists{*this};
+    BattleRifle<BattleScene> rifle{*this};
+    BattlePause<BattleScene> pause{*this};
 };
 
 }  // namespace sproutfall::scene::battle

@@ -2,12 +2,9 @@
 // throw of a release, the pause window's buttons and the pause share.
 #include "sproutfall/scene/battle/BattleScene.h"
 
-#include "platform/random/MersenneTwister.h"
 #include "sproutfall/Resolver.h"
-#include "sproutfall/context/Logic.h"
 #include "sproutfall/extensions/ShareManager.h"
 #include "sproutfall/mission/SelectStageUtil.h"
-#include "sproutfall/scene/SceneRegistry.h"
 #include "sproutfall/scene/battle/BattleSceneViewOrder.h"
 #include "sproutfall/scene/battle/attack/Bullet.h"
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
@@ -16,13 +13,10 @@
 #include "sproutfall/scene/battle/attack/LineOfFire.h"
 #include "sproutfall/scene/battle/effect/BattleStartAnime.h"
 #include "sproutfall/scene/battle/effect/CutinAnime.h"
-#include "sproutfall/scene/battle/effect/EffectObject.h"
 #include "sproutfall/scene/battle/effect/Player.h"
-#include "sproutfall/scene/battle/effect/TapEffect.h"
 #include "sproutfall/scene/challenge/date/ChallengeList2.h"
 #include "sproutfall/scene/challenge/date/ChallengeNumberKind2.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
-#include "sproutfall/util/BattleConstant.h"
 #include "sproutfall/util/SeKind.h"
 #include "sproutfall/util/SoundManager.h"
 
@@ -32,16 +26,11 @@ using attack::Bullet;
 using challenge::date::ChallengeNumberKind2;
 using platform::geom::Point;
 using stageSelect::SelectStage;
-using util::BattleConstant;
 using util::SeKind;
 
 void BattleScene::inputMouseDown(const Point& point) {
     if (!isPlaying || cutinAnimeScene) return;
-    mouseClick = true;
-    if (point.y >= BattleConstant::PLAYER_POINT.y - BattleConstant::SHOT_BUTTON_R) firstMouseClickPoint = true;
-    mousePoint = point;
-    createTapEffectObject(std::make_shared<effect::TapEffect>(Point{point.x, point.y}));
-    soundManager->seRequest(SeKind::of(SeKind::Rifle02));
+    rifle.press(point);
     flickAttack->mouseDown_handler(point);
 }
 
@@ -52,8 +41,7 @@ void BattleScene::inputMouseDrag(const Point& point) {
 
 void BattleScene::inputMouseUp() {
     if (!isPlaying || cutinAnimeScene) return;
-    mouseClick = false;
-    firstMouseClickPoint = false;
+    rifle.release();
     if (startAnimeScene) return;
     const lattix::util::EnumValue flick = flickAttack->mouseUp_handler(mousePoint);
     if (flick.index() == attack::FlickResult::Active)
@@ -63,11 +51,7 @@ void BattleScene::inputMouseUp() {
 }
 
 void BattleScene::inputMouseUp_shot() {
-    if (!lineOfFire->visibleState) return;
-    const double r = mersenne->nextReal();
-    const double angle = lineOfFire->angle + lineOfFire->aimingAngle * (2 * r - 1);
-    createBullet(makePlayerBullet(angle));
-    lineOfFire->reloadStart();
+    rifle.shoot([this](double angle) { return makePlayerBullet(angle); });
 }
 
 void BattleScene::inputMouseUp_flick(double angle) {
@@ -95,23 +79,15 @@ void BattleScene::battlePause() {
         auto cutin = cutinAnime;
         cutin->forceDelete();
     }
-    soundManager->seRequest(SeKind::of(SeKind::Button01));
-    soundManager->reset();
-    isPlaying = false;
-    viewSceneOrder->changePauseWindowVisible(true);
+    pause.open();
 }
 
-void BattleScene::battleResume() {
-    soundManager->seRequest(SeKind::of(SeKind::Button01));
-    isPlaying = true;
-    viewSceneOrder->changePauseWindowVisible(false);
-}
+void BattleScene::battleResume() { pause.close(); }
 
 void BattleScene::battleQuitGame() {
-    soundManager->seRequest(SeKind::of(SeKind::Button01));
     // A picture kept for sharing (the boss's death, a last bomb) belongs to this battle only.
     shareManager->clear();
-    logic->changeState(SceneRegistry::instance().makeScene(STAGE_SELECT_SCENE), LATTIX_POS);
+    pause.quit();
 }
 
 std::string BattleScene::pauseShareMessage(const lattix::util::EnumValue& stage) {

@@ -10,6 +10,8 @@
 
 #include "sproutfall/context/LoopVector.h"
 #include "sproutfall/scene/battle/BattleListPasses.h"
+#include "sproutfall/scene/battle/BattlePause.h"
+#include "sproutfall/scene/battle/BattleRifle.h"
 #include "sproutfall/scene/battle/BattleSceneParent.h"
 
 namespace platform::random {
@@ -94,6 +96,8 @@ private:
     void hitPass(const std::shared_ptr<attack::AttackArea>& area);
 
     BattleListPasses lists{*this};
+    BattleRifle<BattleTutorialScene> rifle{*this};
+    BattlePause<BattleTutorialScene> pause{*this};
 };
 
 }  // namespace sproutfall::scene::battle
