@@ -1,28 +1,23 @@
 // Cost of drawing a full battle through the display tree, against the same quads handed to
 // SDL_RenderGeometry directly on the same software renderer of a headless run. The battle view of
 // a real battle (its field, wall, trees and HUD) is loaded as a hard stage is (150 walkers, each
-// carrying its bomb, 50 more bombs and shots, 30 bullets, 20 blasts, 300 effects) and further with
-// 800 flying parts and 300 sight markers. One frame on the tree side is the view's draw (every
-// view placed from its object, the entity layer sorted) and the engine's render; the raw side
-// sends the renderer calls that render made, as they were. Reported: tree_us, raw_us, ratio and
-// the renderer calls of a frame. The effect and sight-marker views draw nothing yet.
+// carrying its bomb, 50 more bombs and shots, 30 bullets, 20 blasts, 300 effects of the kinds a
+// fight leaves) and further with 800 flying parts and 300 sight markers near the defence line.
+// One frame on the tree side is the view's draw (every view placed from its object, the entity
+// layer sorted) and the engine's render; the raw side sends the renderer calls that render made,
+// as they were. Reported: tree_us, raw_us, ratio (target: at most 1.25), and the renderer calls
+// and quads of a frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <memory>
+#include <vector>
 
-#include "fakes/FakeRuntime.h"
-#include "fakes/FakeSaveFileSystem.h"
-#include "fakes/QuietSpawnPlans.h"
-#include "lattix/core/GearReleasePool.h"
+#include "BattleBenchGame.h"
 #include "platform/gpu/Painter.h"
-#include "sproutfall/Sproutfall.h"
 #include "sproutfall/clipweaveView/ClipweaveView.h"
-#include "sproutfall/config/DevConfig.h"
-#include "sproutfall/context/Logic.h"
 #include "sproutfall/context/Top.h"
-#include "sproutfall/save/RuntimeOneShotTimer.h"
-#include "sproutfall/save/SaveDataManagerImpl.h"
 #include "sproutfall/scene/battle/BattleScene.h"
 #include "sproutfall/scene/battle/BattleSceneClipweaveView.h"
 #include "sproutfall/scene/battle/attack/AttackShape.h"
@@ -31,15 +26,12 @@
 #include "sproutfall/scene/battle/attack/Explosion.h"
 #include "sproutfall/scene/battle/attack/ExplosionSetup.h"
 #include "sproutfall/scene/battle/attack/LineOfFire.h"
-#include "sproutfall/scene/battle/effect/BattleStartAnime.h"
-#include "sproutfall/scene/battle/effect/EffectObject.h"
+#include "sproutfall/scene/battle/effect/DirectionEffect.h"
 #include "sproutfall/scene/battle/effect/EnemyPart.h"
 #include "sproutfall/scene/battle/effect/SighterEffect.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
 #include "sproutfall/scene/battle/enemy/EnemyBomb.h"
-#include "sproutfall/scene/battle/stage/SpawnPlanLibrary.h"
-#include "sproutfall/scene/stageSelect/SelectStage.h"
-#include "sproutfall/util/PlatformContext.h"
+#include "sproutfall/util/BattleConstant.h"
 
 namespace {
 
@@ -48,48 +40,18 @@ using enemy::EnemyClassKind;
 using platform::geom::Point;
 using sproutfall::scene::stageSelect::SelectStage;
 
-// The whole game with its real view root on the fake runtime, in a battle whose start animation
-// is over, its view loaded by hand as the logic would load it.
+// The game with its real view root, in a battle whose start animation is over, its view loaded
+// by hand as the logic would load it.
 class DrawBench {
 public:
     DrawBench() {
-        sproutfall::util::PlatformContext::install(&runtime);
-        // An empty field: the bench loads the view itself.
-        stage::SpawnPlanLibrary::install(fakes::quietSpawnPlans());
-        runtime.setAfterEntry([] { lattix::core::GearReleasePool::drain(); });
-        sproutfall::Sproutfall::setStaticDefaults();
-        auto config = std::make_shared<sproutfall::config::DevConfig>();
-        sproutfall::config::DevConfig_offlineRelease().setting(*config);
-        auto files = std::make_shared<fakes::FakeSaveFileSystem>();
-        config->saveDataManager = [files] {
-            return std::make_shared<sproutfall::save::SaveDataManagerImpl>(
-                files, std::make_shared<sproutfall::save::RuntimeOneShotTimer>(),
-                [] { return std::string("00000000-0000-4000-8000-000000000001"); });
-        };
-        auto root =
-            std::static_pointer_cast<platform::gpu::DisplayObjectContainer>(runtime.classicStage().shared_from_this());
-        top = std::make_shared<sproutfall::context::Top>(root, config);
-        top->gear.initializeTop(nullptr);
-        for (int i = 0; i < 8; ++i) {
-            runtime.gap(33);
-            runtime.frame();
-        }
-        scene = std::make_shared<BattleScene>(SelectStage::of(SelectStage::Stage12Scene));
-        top->logic->changeState(scene, LATTIX_POS);
-        scene->removeStartAnime(scene->startAnime);
-        auto viewRoot = std::dynamic_pointer_cast<sproutfall::clipweaveView::ClipweaveView>(top->view);
+        auto viewRoot = std::dynamic_pointer_cast<sproutfall::clipweaveView::ClipweaveView>(game.top->view);
         view = std::dynamic_pointer_cast<BattleSceneClipweaveView>(viewRoot->currentScene());
         load();
     }
     ~DrawBench() {
         keep.clear();
         view.reset();
-        scene.reset();
-        top->gear.disposeTop();
-        top.reset();
-        lattix::core::GearReleasePool::drain();
-        sproutfall::util::PlatformContext::install(nullptr);
-        stage::SpawnPlanLibrary::install(nullptr);
     }
 
     // Spread over the field by a fixed walk, so that every run of the benchmark draws the same.
@@ -139,11 +101,15 @@ public:
             view->addExplosion(blast, setup);
             keep.push_back(blast);
         }
-        for (int i = 0; i < 300; ++i) {
-            auto effect = std::make_shared<effect::EffectObject>();
-            view->addEffect(effect, effect);
-            keep.push_back(effect);
-        }
+        // Effects of the kinds a hard fight leaves about, each started by the scene as the game
+        // starts it, which registers its view.
+        using effect::DirectionEffectKind;
+        const DirectionEffectKind::Index effectKinds[] = {
+            DirectionEffectKind::RifleHit,      DirectionEffectKind::RifleHitBomb, DirectionEffectKind::RifleGraze,
+            DirectionEffectKind::SlowExplosion, DirectionEffectKind::Bow,          DirectionEffectKind::Dilapidated};
+        for (int i = 0; i < 300; ++i)
+            scene().createEffectObject(std::make_shared<effect::DirectionEffect>(
+                effectKinds[i % 6], at(i + 2600, 150, 560), i * 0.7, false, Point{}));
         for (int i = 0; i < 800; ++i) {
             auto part = std::make_shared<effect::EnemyPart>(at(i + 1700, 150, 550), Point{}, Point{}, 40, 10 + i % 10,
                                                             1, kinds[i % 5]);
@@ -152,25 +118,26 @@ public:
             view->addEnemyPart(part, part);
             keep.push_back(part);
         }
+        // Sight markers near the defence line, where they show, each as wide as its bomb's circle.
         for (int i = 0; i < 300; ++i) {
             auto marker = std::make_shared<effect::SighterEffect>();
-            view->addSighterEffect(marker, marker);
-            keep.push_back(marker);
+            scene().createSighterEffect(marker);
+            marker->update(at(i + 3000, sproutfall::util::BattleConstant::SIGHTER_ON_Y, 560), 12);
         }
-        scene->lineOfFire->visibleState = true;
-        scene->lineOfFire->aimingAngle = 0.2;
+        scene().lineOfFire->visibleState = true;
+        scene().lineOfFire->aimingAngle = 0.2;
     }
 
     void drawTree(platform::gpu::Painter& painter) {
         view->draw();
-        auto& device = runtime.rendra().device();
+        auto& device = game.runtime.rendra().device();
         device.clearTarget(0xFF000000);
-        runtime.rendra().render(painter, {});
+        game.runtime.rendra().render(painter, {});
         painter.flush();
         SDL_RenderFlush(device.renderer());
     }
     void drawRaw(const std::vector<platform::gpu::Painter::Run>& runs) {
-        auto& device = runtime.rendra().device();
+        auto& device = game.runtime.rendra().device();
         device.clearTarget(0xFF000000);
         for (const auto& r : runs)
             SDL_RenderGeometry(device.renderer(), r.texture, r.vertices.data(), int(r.vertices.size()),
@@ -178,16 +145,16 @@ public:
         SDL_RenderFlush(device.renderer());
     }
 
-    fakes::FakeRuntime runtime;
-    std::shared_ptr<sproutfall::context::Top> top;
-    std::shared_ptr<BattleScene> scene;
+    BattleScene& scene() { return *game.scene; }
+
+    bench::BattleBenchGame game{SelectStage::Stage12Scene};
     std::shared_ptr<BattleSceneClipweaveView> view;
     std::vector<std::shared_ptr<void>> keep;
 };
 
 void BM_BattleDrawTreeVsRaw(benchmark::State& state) {
     DrawBench bench;
-    platform::gpu::Painter painter(bench.runtime.rendra().device());
+    platform::gpu::Painter painter(bench.game.runtime.rendra().device());
     painter.setTarget(nullptr);
     // One frame with its calls kept, for the raw side to send the same.
     std::vector<platform::gpu::Painter::Run> runs;

@@ -30,6 +30,8 @@ public:
         return std::make_shared<FakeSound>(name);
     }
     platform::sound::SoundChannel play(const platform::sound::Sound& sound, double volume, int times) override {
+        // Unrecorded, a play ends at once and its channel is free again.
+        if (!recording) return {0, nextPlay_++};
         int channel = 0;
         while (busy(channel)) ++channel;
         platform::sound::SoundChannel c{channel, nextPlay_++};
@@ -59,6 +61,9 @@ public:
             }
     }
 
+    // Off, plays are not kept, so that a long run neither allocates for them nor slows down
+    // looking through them.
+    bool recording = true;
     std::vector<std::string> loaded;
     std::vector<Play> plays;
     std::vector<std::string> stops;

@@ -121,6 +121,7 @@ public:
 
     private:
         void log(const char* name, const std::string& arg) {
+            if (!view_->recording) return;
             view_->calls.push_back({name, owner_ + ", " + arg, this});
         }
         RecordingBattleView* view_;
@@ -158,7 +159,7 @@ public:
 
     void switchLowQuality() override { record("switchLowQuality"); }
     void screenShakesView(const platform::geom::Point& offset) override {
-        calls.push_back({"screenShakesView", pointText(offset), nullptr});
+        if (recording) calls.push_back({"screenShakesView", pointText(offset), nullptr});
         lastShake = offset;
     }
     void saveGroundView() override { record("saveGroundView"); }
@@ -286,6 +287,9 @@ public:
         return orderFor("addBoss", p, o);
     }
 
+    // Off, nothing is written down and no order is kept, so that a run counting the game's own
+    // allocations meets none of the view's.
+    bool recording = true;
     std::vector<Call> calls;
     // Every order handed out, so that tests can reach the one of an entity.
     std::vector<std::shared_ptr<EntityOrder>> orders;
@@ -293,23 +297,25 @@ public:
     platform::geom::Point lastShake;
 
 private:
-    void record(const char* name) { calls.push_back({name, "", nullptr}); }
+    void record(const char* name) {
+        if (recording) calls.push_back({name, "", nullptr});
+    }
     template <typename P>
     void record(const char* name, const std::shared_ptr<P>& peek) {
-        calls.push_back({name, nameOf(peek), peek.get()});
+        if (recording) calls.push_back({name, nameOf(peek), peek.get()});
     }
     // An add with its object: named by the peek; the object is the same entity or its recipe.
     template <typename P, typename O>
     void record(const char* name, const std::shared_ptr<P>& peek, const std::shared_ptr<O>& object) {
         (void)object;
-        calls.push_back({name, nameOf(peek), peek.get()});
+        if (recording) calls.push_back({name, nameOf(peek), peek.get()});
     }
     template <typename P, typename O>
     std::shared_ptr<EntityOrder> orderFor(const char* name, const std::shared_ptr<P>& peek,
                                           const std::shared_ptr<O>& object) {
         record(name, peek, object);
         auto order = std::make_shared<EntityOrder>(this, nameOf(peek));
-        orders.push_back(order);
+        if (recording) orders.push_back(order);
         return order;
     }
 };

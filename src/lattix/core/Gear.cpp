@@ -34,7 +34,7 @@ std::string Gear::toString() const {
     }
     tasks += "]";
     return "[Gear holder=" + holder_->toString() + " phase=" + phaseName() +
-           " childList=" + std::to_string(childGearList_.size()) + " needTasks=" + tasks + "]";
+           " childList=" + std::to_string(childCount()) + " needTasks=" + tasks + "]";
 }
 
 void Gear::initializeTop(Diffuser* registry) {
@@ -92,6 +92,7 @@ void Gear::addChild(const GearHolderPtr& holder, const SourcePos& pos) {
         throw TolvaError("既に親子関係が生成されたインスタンス(" + child.toString() + ")を" + toString() +
                              "の子に設定しようとしました",
                          LATTIX_POS);
+    child.indexInParent_ = childGearList_.size();
     childGearList_.push_back(holder);
     child.parent_ = this;
     child.start(diffuser_.get());
@@ -111,17 +112,41 @@ void Gear::removeChild(GearHolderLow& holder) {
         throw std::runtime_error("既に削除されているGear（" + child.toString() +
                                  "）をさらに削除しようとしました。Gearは上位層のGearが削除されると自動的に削除されるた"
                                  "め、手動での消去には気をつけてください");
-    auto isChild = [&child](const GearHolderPtr& h) { return &h->gearOutside().getImplement() == &child; };
-    if (std::find_if(childGearList_.begin(), childGearList_.end(), isChild) == childGearList_.end())
+    // A gear in the list has this gear as its parent, and only those do: no need to look.
+    if (child.parent_ != this)
         throw TolvaError("子ではないGear(" + child.toString() + ")を" + toString() + "から削除しようとしました",
                          LATTIX_POS);
     child.removeSelf();
     // The child's own dispose tasks may have changed this list; look it up again.
-    auto it = std::find_if(childGearList_.begin(), childGearList_.end(), isChild);
-    if (it != childGearList_.end()) {
-        GearReleasePool::keep(*it);
-        childGearList_.erase(it);
-    }
+    const size_t at = findChild(child);
+    if (at == childGearList_.size()) return;
+    GearReleasePool::keep(std::move(childGearList_[at]));
+    childGearList_[at] = nullptr;
+    ++childHoles_;
+    // Not while this gear empties its list, which walks it by position.
+    if (phase_ != GearPhase::Dispose && childHoles_ * 2 > childGearList_.size()) closeChildHoles();
+}
+
+size_t Gear::findChild(const Gear& child) const {
+    auto isChild = [&child](const GearHolderPtr& h) { return h && &h->gearOutside().getImplement() == &child; };
+    const size_t at = child.indexInParent_;
+    if (at < childGearList_.size() && isChild(childGearList_[at])) return at;
+    return size_t(std::find_if(childGearList_.begin(), childGearList_.end(), isChild) - childGearList_.begin());
+}
+
+void Gear::closeChildHoles() {
+    std::erase(childGearList_, nullptr);
+    for (size_t i = 0; i < childGearList_.size(); ++i)
+        childGearList_[i]->gearOutside().getImplement().indexInParent_ = i;
+    childHoles_ = 0;
+}
+
+std::vector<GearHolderPtr> Gear::children() const {
+    std::vector<GearHolderPtr> out;
+    out.reserve(childCount());
+    for (const auto& h : childGearList_)
+        if (h) out.push_back(h);
+    return out;
 }
 
 void Gear::disposeTop() {
@@ -139,17 +164,21 @@ void Gear::removeSelf() {
     phase_ = GearPhase::Dispose;
     auto stack = std::move(disposeTaskStack_);
     stack->execute();
-    while (!childGearList_.empty()) {
-        GearHolderPtr first = childGearList_.front();
-        Gear& child = first->gearOutside().getImplement();
+    // First to last, each read when its turn comes: a child's dispose tasks may remove others.
+    for (size_t i = 0; i < childGearList_.size(); ++i) {
+        GearHolderPtr next = childGearList_[i];
+        if (!next) continue;
+        Gear& child = next->gearOutside().getImplement();
         if (child.phase_ == GearPhase::Dispose) {
             // Removed elsewhere already; only take it out of the list.
-            GearReleasePool::keep(first);
-            childGearList_.erase(childGearList_.begin());
+            GearReleasePool::keep(std::move(childGearList_[i]));
+            childGearList_[i] = nullptr;
             continue;
         }
-        removeChild(*first);
+        removeChild(*next);
     }
+    childGearList_.clear();
+    childHoles_ = 0;
     parent_ = nullptr;
     diffuser_->dispose();
 }

@@ -111,8 +111,9 @@ public:
     Gear* parent() const { return parent_; }
     GearPhase::Index phase() const { return phase_; }
     const std::string& phaseName() const { return GearPhase::name(phase_); }
-    size_t childCount() const { return childGearList_.size(); }
-    const std::vector<GearHolderPtr>& children() const { return childGearList_; }
+    size_t childCount() const { return childGearList_.size() - childHoles_; }
+    // The children's holders, in the order they were added.
+    std::vector<GearHolderPtr> children() const;
     const std::vector<util::EnumValue>& needTasks() const { return needTasks_; }
     Diffuser& diffuser() { return *diffuser_; }
     bool autoInitializerDisabled() const { return autoInitializerDisabled_; }
@@ -125,6 +126,9 @@ private:
 
     void start(Diffuser* parentRegistry);
     void removeSelf();
+    // Where the child stands in the list, or the list's size.
+    size_t findChild(const Gear& child) const;
+    void closeChildHoles();
     void runDiffusible();
     void checkDiffusePhase() const;
     void checkOtherDiffusePhase() const;
@@ -153,8 +157,13 @@ private:
     GearHolderLow* holder_;
     Gear* parent_ = nullptr;
     GearPhase::Index phase_ = GearPhase::Create;
-    // The children's holders are kept alive by this list while they are in the tree.
+    // The children's holders are kept alive by this list while they are in the tree, in the order
+    // they were added. A removed child leaves a hole, so that a removal costs the same however many
+    // children there are (a battle's scene has thousands and removes dozens a frame); the holes are
+    // closed once they are half the list, and each child knows where it stands.
     std::vector<GearHolderPtr> childGearList_;
+    size_t childHoles_ = 0;
+    size_t indexInParent_ = 0;
     std::vector<PosWrapper<GearHolderPtr>> bookChildList_;
     std::vector<util::EnumValue> needTasks_;
     std::unique_ptr<Diffuser> diffuser_;

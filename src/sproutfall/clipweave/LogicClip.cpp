@@ -21,10 +21,17 @@ LogicClip::LogicClip(std::shared_ptr<const Timeline> timeline)
     : playhead(sectionsOf(timeline)), markers(timeline, &timeline->markers) {}
 
 const GeometricTransform& LogicClip::getCurrentMarker(const std::string& layer) const {
+    return getCurrentMarker(markerLayer(layer), layer);
+}
+
+const LogicClip::MarkerFrames& LogicClip::markerLayer(const std::string& layer) const {
     auto it = markers->find(layer);
     if (it == markers->end()) throw std::runtime_error("存在しないレイヤー");
+    return it->second;
+}
+
+const GeometricTransform& LogicClip::getCurrentMarker(const MarkerFrames& list, const std::string& layer) const {
     int32_t frame = playhead.currentFrame;
-    const auto& list = it->second;
     if (frame < 1 || size_t(frame) > list.size() || !list[size_t(frame) - 1])
         throw std::runtime_error("marker layer " + layer + " has no transform for frame " + std::to_string(frame) +
                                  " (it covers " + std::to_string(list.size()) + " frames)");

@@ -150,6 +150,10 @@ void BattleScene::run() {
     hitEnemyList.reserve(ENEMY_MAX_NUM);
     hitBossList.reserve(BOSS_MAX_NUM);
     hitBodyList.reserve(ENEMY_BLOCK_MAX_NUM + ENEMY_MAX_NUM + BOSS_MAX_NUM);
+    blockCircles = TargetCircles(ENEMY_BLOCK_MAX_NUM);
+    subEnemyCircles = TargetCircles(SUB_ENEMY_MAX_NUM);
+    enemyCircles = TargetCircles(ENEMY_MAX_NUM);
+    bossCircles = TargetCircles(BOSS_MAX_NUM);
 
     challengeListUpdateCount = CHALLENGE_LIST_UPDATE_COUNT_MAX;
     endlessStageNowHunt = 0;
@@ -240,7 +244,7 @@ void BattleScene::frameMoves() {
     explosionList.loop([](const std::shared_ptr<Explosion>& explosion) { explosion->move(); });
     enemyNururi->beginPass();
     enemyList.loopSlots([this](int32_t slot, const std::shared_ptr<enemy::Enemy>& enemy) {
-        if (enemy->state == EnemyStateKind::Damage) enemyNururi->passNururi(*enemy, enemyList);
+        if (enemy->state == EnemyStateKind::Damage) enemyNururi->passNururi(slot, *enemy, enemyList);
         enemy->update();
         enemyNururi->passMoved(slot, *enemy);
     });

@@ -15,11 +15,18 @@
 
 namespace sproutfall::scene::battle {
 
+using attack::AttackDisplayKind;
 using attack::Bullet;
 using attack::Explosion;
 using attack::ExplosionPhase;
 
 void BattleScene::frameAttackPass() {
+    struct Pass {
+        BattleScene& scene;
+        explicit Pass(BattleScene& s) : scene(s) { scene.inAttackPass = true; }
+        ~Pass() { scene.inAttackPass = scene.targetCirclesRead = false; }
+    } pass(*this);
+    targetCirclesRead = false;
     bulletList.loop([this](const std::shared_ptr<Bullet>& bullet) { a1(bullet->getAttackArea()); });
     explosionList.loop([this](const std::shared_ptr<Explosion>& explosion) {
         if (explosion->phase == ExplosionPhase::Normal) a1(explosion->getAttackArea());
@@ -61,6 +68,32 @@ void sortHitList(std::vector<std::shared_ptr<enemy::HitAreaObject>>& list) {
 
 }  // namespace
 
+template <typename T>
+void BattleScene::TargetCircles::read(const context::LoopVector<T>& list) {
+    for (size_t slot = 0; slot < list.vector.size(); ++slot) {
+        const T* now = list.vector[slot].get();
+        target[slot] = now;
+        if (!now) continue;
+        centre[slot] = now->getHitAreaPoint();
+        r[slot] = now->hitR;
+    }
+}
+
+namespace {
+
+// The walk of LoopVector::peek, passing over the targets that the circles read show out of reach.
+template <typename T, typename Circles, typename F>
+void eachTarget(const context::LoopVector<T>& list, const Circles* circles, const attack::AttackArea::Reach& reach,
+                F&& function) {
+    for (int32_t slot = 0; slot < list.length; ++slot) {
+        const std::shared_ptr<T>& target = list.vector[size_t(slot)];
+        if (!target || (circles && circles->outOfReach(size_t(slot), target.get(), reach))) continue;
+        function(target);
+    }
+}
+
+}  // namespace
+
 void BattleScene::a1(const std::shared_ptr<attack::AttackArea>& attack) {
     hitBlockList.clear();
     hitShotList.clear();
@@ -69,45 +102,61 @@ void BattleScene::a1(const std::shared_ptr<attack::AttackArea>& attack) {
     hitBossList.clear();
     const bool circle = attack->isCircle();
     const bool limited = attack->penetrateCount.has_value();
-    auto touched = [&attack](enemy::HitAreaObject& target) {
-        return target.isHitValid(attack) && attack->hitTest(enemy::HitArea(target.getHitAreaPoint(), target.hitR));
+    // What the attack cannot reach is not asked: asking changes nothing.
+    const attack::AttackArea::Reach reach = attack->reach();
+    if (inAttackPass && !targetCirclesRead) {
+        blockCircles.read(enemyBlockList);
+        subEnemyCircles.read(subEnemyList);
+        enemyCircles.read(enemyList);
+        bossCircles.read(bossList);
+        targetCirclesRead = true;
+    }
+    const bool read = inAttackPass;
+    bool touchedAny = false;
+    auto touched = [&attack, &reach, &touchedAny](enemy::HitAreaObject& target) {
+        const enemy::HitArea area(target.getHitAreaPoint(), target.hitR);
+        const bool touches = reach.mayHit(area) && target.isHitValid(attack) && attack->hitTest(area);
+        touchedAny = touchedAny || touches;
+        return touches;
     };
 
     // A line stops at the nearest block it touches; the earlier block wins a tie.
     std::shared_ptr<enemy::HitAreaObject> blocking;
-    enemyBlockList.loop([&](const std::shared_ptr<enemy::EnemyBlock>& block) {
-        if (!touched(*block)) return;
-        if (circle) {
-            hitBlockList.push_back(block);
-            return;
-        }
-        block->getHitEffectData(*attack);
-        if (!blocking || block->hitSortY > blocking->hitSortY) {
-            blocking = block;
-            hitBlockList.clear();
-            hitBlockList.push_back(block);
-        }
-    });
+    eachTarget(enemyBlockList, read ? &blockCircles : nullptr, reach,
+               [&](const std::shared_ptr<enemy::EnemyBlock>& block) {
+                   if (!touched(*block)) return;
+                   if (circle) {
+                       hitBlockList.push_back(block);
+                       return;
+                   }
+                   block->getHitEffectData(*attack);
+                   if (!blocking || block->hitSortY > blocking->hitSortY) {
+                       blocking = block;
+                       hitBlockList.clear();
+                       hitBlockList.push_back(block);
+                   }
+               });
     // What stands behind the blocking block is not even tested.
     auto behind = [&blocking](const enemy::HitAreaObject& target) {
         return blocking && target.hitSortY < blocking->hitSortY;
     };
 
-    subEnemyList.loop([&](const std::shared_ptr<enemy::SubEnemy>& subEnemy) {
-        if (behind(*subEnemy) || !touched(*subEnemy)) return;
-        (subEnemy->kind == enemy::SubEnemyClassKind::Shot ? hitShotList : hitBombList).push_back(subEnemy);
-        subEnemy->getHitEffectData(*attack);
-        if (attack->penetrationExplosion) subEnemy->setAllExplosionDamage();
-    });
+    eachTarget(subEnemyList, read ? &subEnemyCircles : nullptr, reach,
+               [&](const std::shared_ptr<enemy::SubEnemy>& subEnemy) {
+                   if (behind(*subEnemy) || !touched(*subEnemy)) return;
+                   (subEnemy->kind == enemy::SubEnemyClassKind::Shot ? hitShotList : hitBombList).push_back(subEnemy);
+                   subEnemy->getHitEffectData(*attack);
+                   if (attack->penetrationExplosion) subEnemy->setAllExplosionDamage();
+               });
 
     // A shot in the way shields every enemy and boss from a limited attack.
     if (hitShotList.empty() || !limited) {
-        enemyList.loop([&](const std::shared_ptr<enemy::Enemy>& enemy) {
+        eachTarget(enemyList, read ? &enemyCircles : nullptr, reach, [&](const std::shared_ptr<enemy::Enemy>& enemy) {
             if (behind(*enemy) || !touched(*enemy)) return;
             hitEnemyList.push_back(enemy);
             enemy->getHitEffectData(*attack);
         });
-        bossList.loop([&](const std::shared_ptr<enemy::Boss>& boss) {
+        eachTarget(bossList, read ? &bossCircles : nullptr, reach, [&](const std::shared_ptr<enemy::Boss>& boss) {
             if (behind(*boss) || !touched(*boss)) return;
             hitBossList.push_back(boss);
             boss->getHitEffectData(*attack);
@@ -150,6 +199,8 @@ void BattleScene::a1(const std::shared_ptr<attack::AttackArea>& attack) {
     hitEnemyList.clear();
     hitBossList.clear();
 
+    // What a touched target's damage or a new effect may have changed is read again.
+    if (touchedAny || attack->attackDisplayKind == AttackDisplayKind::Laser) targetCirclesRead = false;
     lists.drawRifleLine(*attack);
 }
 

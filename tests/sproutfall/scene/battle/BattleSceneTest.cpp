@@ -36,7 +36,7 @@ using fakes::RecordingBattleView;
 
 namespace {
 
-// A block that writes down which attack areas the hit pass tries on it, and lets each pass.
+// A block that writes down which attack areas the hit pass tries on it, and refuses each.
 class HitNotingBlock : public fakes::ProbeBlock {
 public:
     using ProbeBlock::ProbeBlock;
@@ -199,8 +199,10 @@ TEST_F(BattleSceneTest, OneFrameRunsItsStepsInOrder) {
     auto boss = put(*scene, scene->bossList, std::make_shared<fakes::ProbeBoss>(v, "boss"));
     boss->state = enemy::BossStateKind::Normal;
     boss->bossStamina = 0;
-    put(*scene, scene->enemyBlockList, std::make_shared<HitNotingBlock>(v, "block"))->state =
-        enemy::EnemyBlockStateKind::Normal;
+    auto block = put(*scene, scene->enemyBlockList, std::make_shared<HitNotingBlock>(v, "block"));
+    block->state = enemy::EnemyBlockStateKind::Normal;
+    // Wide enough to stand within every attack's reach, so the pass asks it whether it may be hit.
+    block->hitR = 1000;
     scene->createEffectObject(std::make_shared<fakes::ProbeEffect>(v, "effect"));
     scene->createComboEffectObject(std::make_shared<fakes::ProbeEffect>(v, "caption"));
     scene->createTapEffectObject(std::make_shared<fakes::ProbeEffect>(v, "tap"));

@@ -46,19 +46,30 @@ void AttackArea::lifeCountDecrement() {
     if (lifeCount) --*lifeCount;
 }
 
+AttackArea::Reach AttackArea::reach() const {
+    if (circle_) return {true, point.x, point.y, circleR_, 0, 0, 0, 0, 0};
+    // Strictly inside the line's box widened by the target's radius and the line's width.
+    const AttackShapeLine& line = *line_;
+    const Point tail = {point.x - line.cos * line.length, point.y - line.sin * line.length};
+    return {false,
+            0,
+            0,
+            0,
+            std::min(point.x, tail.x),
+            std::max(point.x, tail.x),
+            std::min(point.y, tail.y),
+            std::max(point.y, tail.y),
+            line.width};
+}
+
 bool AttackArea::circleHitTest(const enemy::HitArea& area) const {
     return MathS::toHitTestCircle(area.point, point, area.r, circleR_);
 }
 
 bool AttackArea::lineHitTest(const enemy::HitArea& area) {
-    const AttackShapeLine& line = *line_;
     const Point& h = area.point;
-    const double reach = area.r + line.width;
-    const Point tail = {point.x - line.cos * line.length, point.y - line.sin * line.length};
-    // Strictly inside the line's box widened by the reach, on both axes.
-    if (!(std::min(point.x, tail.x) - reach < h.x && h.x < std::max(point.x, tail.x) + reach)) return false;
-    if (!(std::min(point.y, tail.y) - reach < h.y && h.y < std::max(point.y, tail.y) + reach)) return false;
-    if (!(std::abs(signedOffset(h)) < reach)) return false;
+    if (!reach().mayHit(area)) return false;
+    if (!(std::abs(signedOffset(h)) < area.r + line_->width)) return false;
     rifleLinePoint = footPoint(h);
     hitEffectPoint = {rifleLinePoint.x - h.x, rifleLinePoint.y - h.y};
     return true;

@@ -34,6 +34,27 @@ public:
     // Whether the target's hit circle touches the attack. A line that is touched also records
     // where (rifleLinePoint, hitEffectPoint); a miss changes nothing.
     bool hitTest(const enemy::HitArea& area);
+    // Where the attack may reach, worked out once for the attack where it stands: mayHit is false
+    // where hitTest would surely be false (the whole test of a circle, the box of a line). It
+    // changes nothing, so the attack pass asks it of every target before the target's consent.
+    struct Reach {
+        bool circle;
+        // A circle's centre and radius; a line's box and width.
+        double x, y, r;
+        double left, right, top, bottom, width;
+        bool mayHit(const enemy::HitArea& area) const {
+            const platform::geom::Point& h = area.point;
+            if (circle) {
+                const double s = r + area.r;
+                if (!(y - s < h.y && h.y < y + s && x - s < h.x && h.x < x + s)) return false;
+                const double dx = x - h.x, dy = y - h.y;
+                return dx * dx + dy * dy < s * s;
+            }
+            const double reach = area.r + width;
+            return left - reach < h.x && h.x < right + reach && top - reach < h.y && h.y < bottom + reach;
+        }
+    };
+    Reach reach() const;
     bool isCircle() const { return circle_; }
     bool isRestPenetrateCount() const { return !penetrateCount || *penetrateCount > 0; }
     bool isRestLifeCount() const { return !lifeCount || *lifeCount > 0; }

@@ -67,6 +67,8 @@ void Enemy::run() {
     }
     basicAngle = walkAngleRadian;
     logicClip = createLogicClip();
+    bodyFrames = &logicClip->markerLayer(kMarkerBody);
+    bombFrames = &logicClip->markerLayer(kMarkerBomb);
     markerUpdate();
 
     point = {0, 0};
@@ -124,14 +126,9 @@ void Enemy::update() {
     if (state != EnemyStateKind::Appearance) --onceBonusCount;
 }
 
-void Enemy::calcIsNururi() {
-    animusPoint.x *= NURURI_SLOW_DOWN;
-    animusPoint.y *= NURURI_SLOW_DOWN;
-}
-
 void Enemy::markerUpdate() {
-    markerBody = logicClip->getCurrentMarker(kMarkerBody);
-    markerBomb = logicClip->getCurrentMarker(kMarkerBomb);
+    markerBody = logicClip->getCurrentMarker(*bodyFrames, kMarkerBody);
+    markerBomb = logicClip->getCurrentMarker(*bombFrames, kMarkerBomb);
     const Marker body(markerBody);
     const Marker bomb(markerBomb);
     hitR = body.scaleX() * SCALE_TO_R_RATE * enemyScale;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/geom/Point.h"
 #include "sproutfall/clipweave/GeometricTransform.h"
@@ -61,7 +62,10 @@ public:
     void getBomb(std::shared_ptr<EnemyBomb> bomb) { possessionBomb = std::move(bomb); }
     void enemyCreateInstanceEnd() { createInstans = EnemyCreateInstance::No; }
     // One overlapping neighbour's worth of the crowd slow-down.
-    void calcIsNururi();
+    void calcIsNururi() {
+        animusPoint.x *= NURURI_SLOW_DOWN;
+        animusPoint.y *= NURURI_SLOW_DOWN;
+    }
     bool isHitValid(const std::shared_ptr<attack::AttackArea>& area) override;
     // A hit on the body; it never counts as a kill.
     bool calcDamage(const std::shared_ptr<attack::AttackArea>& area) override;
@@ -147,6 +151,9 @@ public:
     // The section now playing.
     std::string isAnime;
     std::shared_ptr<clipweave::LogicClip> logicClip;
+    // The clip's two marker layers, found once.
+    const std::vector<std::shared_ptr<clipweave::GeometricTransform>>* bodyFrames = nullptr;
+    const std::vector<std::shared_ptr<clipweave::GeometricTransform>>* bombFrames = nullptr;
     clipweave::GeometricTransform markerBody;
     clipweave::GeometricTransform markerBomb;
     // The bomb marker's position, the height included.

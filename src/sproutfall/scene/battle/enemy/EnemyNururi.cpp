@@ -8,24 +8,26 @@ namespace sproutfall::scene::battle::enemy {
 
 EnemyNururi::EnemyNururi(int32_t capacity)
     : head(size_t(MAX_CELLS_A_SIDE) * MAX_CELLS_A_SIDE, -1),
-      next(size_t(capacity), -1),
+      nodes(size_t(capacity)),
       previous(size_t(capacity), -1),
       cell(size_t(capacity), -1) {}
 
 void EnemyNururi::nururi(const std::shared_ptr<Enemy>& enemy, context::LoopVector<Enemy>& list) {
     place(list);
-    passNururi(*enemy, list);
+    int32_t slot = 0;
+    while (slot < list.length && list.vector[size_t(slot)] != enemy) ++slot;
+    passNururi(slot < list.length ? slot : -1, *enemy, list);
 }
 
-void EnemyNururi::passNururi(Enemy& enemy, const context::LoopVector<Enemy>& list) {
+void EnemyNururi::passNururi(int32_t self, Enemy& enemy, const context::LoopVector<Enemy>& list) {
     if (!placed) place(list);
-    const Enemy& self = enemy;
     // On the ground: the height is left out.
-    const double x = self.point.x + self.hitPoint.x;
-    const double y = self.point.y + self.hitPoint.y;
+    const double x = enemy.point.x + enemy.hitPoint.x;
+    const double y = enemy.point.y + enemy.hitPoint.y;
+    const double hitR = enemy.hitR;
     // No pair reaches farther than this, and the cells are ordered as the coordinates are, so
     // every neighbour that can pass the box test lies in the cells between the reach's corners.
-    const double reach = self.hitR + largestR;
+    const double reach = hitR + largestR;
     const int32_t left = column(x - reach);
     const int32_t right = column(x + reach);
     const int32_t top = row(y - reach);
@@ -33,12 +35,14 @@ void EnemyNururi::passNururi(Enemy& enemy, const context::LoopVector<Enemy>& lis
     int32_t overlaps = 0;
     for (int32_t r = top; r <= bottom; ++r) {
         for (int32_t c = left; c <= right; ++c) {
-            for (int32_t slot = head[size_t(r * columns + c)]; slot >= 0; slot = next[size_t(slot)]) {
-                const Enemy* other = list.vector[size_t(slot)].get();
-                if (!other || other == &self) continue;
-                const double pair = self.hitR + other->hitR;
-                const double ex = other->point.x + other->hitPoint.x;
-                const double ey = other->point.y + other->hitPoint.y;
+            for (int32_t slot = head[size_t(r * columns + c)]; slot >= 0;) {
+                const Node& other = nodes[size_t(slot)];
+                const bool itself = slot == self;
+                slot = other.next;
+                if (itself) continue;
+                const double pair = hitR + other.r;
+                const double ex = other.x;
+                const double ey = other.y;
                 if (!(y - pair < ey && ey < y + pair && x - pair < ex && ex < x + pair)) continue;
                 if ((x - ex) * (x - ex) + (y - ey) * (y - ey) < pair * pair) ++overlaps;
             }
@@ -51,7 +55,7 @@ void EnemyNururi::passNururi(Enemy& enemy, const context::LoopVector<Enemy>& lis
 void EnemyNururi::passMoved(int32_t slot, const Enemy& enemy) {
     if (!placed) return;
     largestR = std::max(largestR, enemy.hitR);
-    const int32_t to = cellOf(enemy);
+    const int32_t to = keep(slot, enemy);
     const int32_t from = cell[size_t(slot)];
     if (from == to) return;
     if (from >= 0) unlink(slot);
@@ -92,7 +96,7 @@ void EnemyNururi::place(const context::LoopVector<Enemy>& list) {
     std::fill(head.begin(), head.begin() + columns * rows, -1);
     for (size_t slot = 0; slot < list.vector.size(); ++slot) {
         cell[slot] = -1;
-        if (const Enemy* e = list.vector[slot].get()) link(int32_t(slot), cellOf(*e));
+        if (const Enemy* e = list.vector[slot].get()) link(int32_t(slot), keep(int32_t(slot), *e));
     }
 }
 
@@ -112,26 +116,31 @@ int32_t EnemyNururi::row(double y) const {
     return int32_t(r);
 }
 
-int32_t EnemyNururi::cellOf(const Enemy& enemy) const {
-    return row(enemy.point.y + enemy.hitPoint.y) * columns + column(enemy.point.x + enemy.hitPoint.x);
+int32_t EnemyNururi::keep(int32_t slot, const Enemy& enemy) {
+    Node& node = nodes[size_t(slot)];
+    node.x = enemy.point.x + enemy.hitPoint.x;
+    node.y = enemy.point.y + enemy.hitPoint.y;
+    node.r = enemy.hitR;
+    return row(node.y) * columns + column(node.x);
 }
 
 void EnemyNururi::link(int32_t slot, int32_t to) {
     const size_t s = size_t(slot);
     cell[s] = to;
     previous[s] = -1;
-    next[s] = head[size_t(to)];
-    if (next[s] >= 0) previous[size_t(next[s])] = slot;
+    const int32_t after = nodes[s].next = head[size_t(to)];
+    if (after >= 0) previous[size_t(after)] = slot;
     head[size_t(to)] = slot;
 }
 
 void EnemyNururi::unlink(int32_t slot) {
     const size_t s = size_t(slot);
+    const int32_t after = nodes[s].next;
     if (previous[s] >= 0)
-        next[size_t(previous[s])] = next[s];
+        nodes[size_t(previous[s])].next = after;
     else
-        head[size_t(cell[s])] = next[s];
-    if (next[s] >= 0) previous[size_t(next[s])] = previous[s];
+        head[size_t(cell[s])] = after;
+    if (after >= 0) previous[size_t(after)] = previous[s];
     cell[s] = -1;
 }
 

@@ -9,8 +9,10 @@
 // and each enemy is moved to its new cell after its update, so that a walker meets its neighbours
 // where they stand when its turn comes (those earlier in the list have already moved). Nothing in
 // an enemy's update moves another enemy or changes the list, which is what lets one update per
-// enemy keep the grid true. The cells only narrow the search: the test of each pair is the same
-// box and distance test, so the same neighbours are counted.
+// enemy keep the grid true. The grid keeps each enemy's hit centre and radius beside its cell, as
+// they are summed from the enemy, so that a search reads one small array rather than the enemies
+// themselves. The cells only narrow the search: the test of each pair is the same box and
+// distance test on the same numbers, so the same neighbours are counted.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,17 +37,18 @@ public:
     void nururi(const std::shared_ptr<Enemy>& enemy, context::LoopVector<Enemy>& list);
 
     // The enemy pass, in slot order: beginPass, then for each listed enemy passNururi if it is
-    // in Damage, its update, and passMoved with its slot.
+    // in Damage, its update, and passMoved.
     void beginPass() { placed = false; }
-    // The same slow-down, against the list the pass walks.
-    virtual void passNururi(Enemy& enemy, const context::LoopVector<Enemy>& list);
+    // The same slow-down of the enemy in the slot, against the list the pass walks.
+    virtual void passNururi(int32_t slot, Enemy& enemy, const context::LoopVector<Enemy>& list);
     void passMoved(int32_t slot, const Enemy& enemy);
 
 private:
     void place(const context::LoopVector<Enemy>& list);
     int32_t column(double x) const;
     int32_t row(double y) const;
-    int32_t cellOf(const Enemy& enemy) const;
+    // Takes the enemy's hit centre and radius as they are now, and gives its cell.
+    int32_t keep(int32_t slot, const Enemy& enemy);
     void link(int32_t slot, int32_t cell);
     void unlink(int32_t slot);
 
@@ -59,9 +62,17 @@ private:
     double perCell = 0;
     int32_t columns = 1;
     int32_t rows = 1;
-    // First slot of each cell, and each slot's neighbours in its cell's chain; -1 ends a chain.
+    // What a search reads of a slot, side by side: its hit centre on the ground and its hit
+    // radius, and the next slot in its cell's chain (-1 ends a chain).
+    struct Node {
+        double x = 0;
+        double y = 0;
+        double r = 0;
+        int32_t next = -1;
+    };
+    // First slot of each cell.
     std::vector<int32_t> head;
-    std::vector<int32_t> next;
+    std::vector<Node> nodes;
     std::vector<int32_t> previous;
     // The cell each slot is chained into, -1 for an empty slot.
     std::vector<int32_t> cell;

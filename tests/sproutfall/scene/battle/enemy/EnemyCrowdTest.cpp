@@ -50,19 +50,19 @@ bool sameBits(Point a, Point b) {
 class ComparingNururi : public enemy::EnemyNururi {
 public:
     using EnemyNururi::EnemyNururi;
-    void passNururi(Enemy& self, const sproutfall::context::LoopVector<Enemy>& list) override {
+    void passNururi(int32_t slot, Enemy& self, const sproutfall::context::LoopVector<Enemy>& list) override {
         const Point push = self.animusPoint;
         self.animusPoint = {1, 1};
         const int found = everySlot(self, list);
         const Point oldUnit = self.animusPoint;
         self.animusPoint = {1, 1};
-        EnemyNururi::passNururi(self, list);
+        EnemyNururi::passNururi(slot, self, list);
         const Point newUnit = self.animusPoint;
         self.animusPoint = push;
         everySlot(self, list);
         const Point oldPush = self.animusPoint;
         self.animusPoint = push;
-        EnemyNururi::passNururi(self, list);
+        EnemyNururi::passNururi(slot, self, list);
         ++calls;
         mostNeighbours = std::max(mostNeighbours, found);
         if (found > 0) ++crowded;
