@@ -25,7 +25,8 @@ public:
     void addControls();
     // Their frame step, in the same order, with the touch state and the end latch's kind.
     void updateControls();
-    // A press: the touch is down, it aims when it began in the aiming zone, and a tap bursts.
+    // A press: the touch is down, it aims when it began in the aiming zone, and a tap bursts with
+    // the rifle's sound.
     void press(const platform::geom::Point& point);
     // A release lets go of the touch.
     void release();
