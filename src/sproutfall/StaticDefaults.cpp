@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "sproutfall/scene/battle/BattleScene.h"
-#include "sproutfall/scene/battle/BattleSceneClipweaveView.h"
+#include "sproutfall/scene/battle/BattleViewShell.h"
 #include "sproutfall/scene/battle/attack/BulletFactory.h"
 #include "sproutfall/scene/battle/attack/ExplosionFactory.h"
 #include "sproutfall/scene/battle/attack/FlickAttack.h"
@@ -111,7 +111,7 @@ const double scene::battle::enemy::EnemyTomato::SLOW_DOWN = 0.2;
 
 // The battle's HUD: the pause button, the shot button's ellipse around the player, and the boss
 // gauge's place, scale and bar.
-const platform::geom::Point scene::battle::BattleSceneClipweaveView::PAUSE_BUTTON_POINT = {424, 92};
+const platform::geom::Point scene::battle::BattleViewShell::PAUSE_BUTTON_POINT = {424, 92};
 const double scene::battle::ui::ShotButton::SHOT_BUTTON_DISTANCE = 160;
 const double scene::battle::ui::ShotButton::DISTANCE_Y_RATE = 0.8;
 const double scene::battle::ui::BossGauge::All_SCALE = 0.75;

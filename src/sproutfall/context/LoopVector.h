@@ -53,15 +53,6 @@ public:
         }
     }
 
-    // The same walk without taking a hold on each object, for a function that neither removes
-    // from the list nor stores into it: it saves a count up and down on every occupied slot.
-    template <typename F>
-    void peek(F&& function) const {
-        for (int32_t i = 0; i < length; ++i) {
-            if (const std::shared_ptr<T>& object = vector[size_t(i)]) function(object);
-        }
-    }
-
     // The same walk, giving the function each object's slot too.
     template <typename F>
     void loopSlots(F&& function) {

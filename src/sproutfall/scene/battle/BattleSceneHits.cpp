@@ -81,7 +81,9 @@ void BattleScene::TargetCircles::read(const context::LoopVector<T>& list) {
 
 namespace {
 
-// The walk of LoopVector::peek, passing over the targets that the circles read show out of reach.
+// The walk of LoopVector::loop without taking a hold on each target (the attack's tests neither
+// remove from the list nor store into it), passing over the targets that the circles read show
+// out of reach.
 template <typename T, typename Circles, typename F>
 void eachTarget(const context::LoopVector<T>& list, const Circles* circles, const attack::AttackArea::Reach& reach,
                 F&& function) {

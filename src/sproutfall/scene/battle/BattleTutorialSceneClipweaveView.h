@@ -1,59 +1,20 @@
 #pragma once
-// The view scene of the tutorial battle: a copy of the battle's layer stack over the fixed
-// tutorial field, the views of the rifle, its shots and effects, the scarecrows, the tap bursts
-// and the guide markers, the pause controls, and after the tutorial the tutorial-end overlay
-// that the end scene keeps this view for. Touches, the pause controls and the back key become
-// battle inputs through Hook.
+// The view scene of the tutorial battle, made of the normal battle's stack, controls and views
+// (`shell`): over the fixed tutorial field it shows the rifle, its shots and effects, the
+// scarecrows, the tap bursts and the guide markers, and after the tutorial the tutorial-end
+// overlay that the end scene keeps this view for.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/gpu/Button.h"
-#include "platform/gpu/Image.h"
-#include "platform/gpu/RenderTexture.h"
-#include "platform/gpu/Sprite.h"
-#include "platform/gpu/TouchEvent.h"
-#include "sproutfall/clipweaveView/ClipweaveViewScene.h"
-#include "sproutfall/scene/battle/BattleSceneViewOrder.h"
-#include "sproutfall/scene/battle/_BattleSceneClipweaveView/ViewRegistry.h"
+#include "sproutfall/scene/battle/BattleViewShell.h"
+#include "sproutfall/scene/battle/effect/EffectPeek.h"
+#include "sproutfall/scene/battle/effect/TutorialEffectClipweaveView.h"
+#include "sproutfall/scene/battle/enemy/TutorialEnemyClipweaveView.h"
+#include "sproutfall/scene/battle/enemy/TutorialEnemyPeek.h"
 #include "sproutfall/scene/gameResult/TutorialEndViewOrder.h"
 
-namespace lattix::core {
-class GearDiffuseTool;
-}
-namespace sproutfall::clipweave::display {
-class ExtendedGpuOperator;
-}
-namespace sproutfall::clipweaveView {
-class GeneralContainer;
-}
-namespace sproutfall::context {
-class GlobalStatus;
-}
-namespace sproutfall::device {
-class BackKeyAction;
-}
-
 namespace sproutfall::scene::battle {
-
-namespace attack {
-class BulletClipweaveView;
-class LineOfFireClipweaveView;
-}  // namespace attack
-namespace effect {
-class EffectObjectClipweaveView;
-class PlayerClipweaveView;
-class TapEffectClipweaveView;
-class TutorialEffectClipweaveView;
-}  // namespace effect
-namespace enemy {
-class TutorialEnemyClipweaveView;
-}
-namespace ui {
-class ShotButtonClipweaveView;
-class ShotButtonRailClipweaveView;
-}  // namespace ui
 
 class TutorialEndClipweaveView;
 
@@ -62,9 +23,6 @@ class BattleTutorialSceneClipweaveView : public clipweaveView::ClipweaveViewScen
                                          public BattleSceneViewOrder {
     LATTIX_GEAR_META(BattleTutorialSceneClipweaveView)
 public:
-    template <typename View>
-    using Registry = _BattleSceneClipweaveView::ViewRegistry<View>;
-
     // The ground textures reach this far past the visible area on every side.
     static constexpr int32_t RENDER_PADDING = 10;
     // Where the field picture's top-left corner lies on the game layer, whatever the contents area.
@@ -77,7 +35,7 @@ public:
 
     BattleTutorialSceneClipweaveView();
 
-    void diffusible(lattix::core::GearDiffuseTool& tool);
+    void diffusible(lattix::core::GearDiffuseTool& tool) { shell.diffuse(tool); }
     void run();
     void draw();
 
@@ -87,26 +45,51 @@ public:
     void removeTutorialEnd() override;
     void tutorialEndOkButtonClick();
 
-    // BattleSceneViewOrder: what the tutorial uses.
-    void changePauseWindowVisible(bool visible) override;
-    void addLineOfFire(const Ptr<attack::LineOfFirePeek>& peek, const Ptr<attack::LineOfFire>& lineOfFire) override;
-    void addShotButton(const Ptr<ui::ShotButtonPeek>& peek, const Ptr<ui::ShotButton>& button) override;
+    // BattleSceneViewOrder: the views the tutorial has, those it shares with the normal battle
+    // first. Its pause window shows and hides and changes nothing else.
+    void addLineOfFire(const Ptr<attack::LineOfFirePeek>& peek, const Ptr<attack::LineOfFire>& lineOfFire) override {
+        shell.addLineOfFire(peek, lineOfFire);
+    }
+    void addShotButton(const Ptr<ui::ShotButtonPeek>& peek, const Ptr<ui::ShotButton>& button) override {
+        shell.addShotButton(peek, button);
+    }
     Ptr<effect::PlayerViewOrder> addPlayer(const Ptr<effect::PlayerPeek>& peek,
-                                           const Ptr<effect::Player>& player) override;
-    void addBullet(const Ptr<attack::BulletViewPeek>& peek, const Ptr<attack::BulletSetup>& setup) override;
-    void removeBullet(const Ptr<attack::BulletViewPeek>& peek) override;
-    void addEffect(const Ptr<effect::EffectPeek>& peek, const Ptr<effect::EffectObject>& effect) override;
-    void removeEffect(const Ptr<effect::EffectPeek>& peek) override;
-    void addRifleEffect(const Ptr<effect::EffectPeek>& peek, const Ptr<effect::EffectObject>& effect) override;
+                                           const Ptr<effect::Player>& player) override {
+        return shell.addPlayer(peek, player);
+    }
+    void addBullet(const Ptr<attack::BulletViewPeek>& peek, const Ptr<attack::BulletSetup>& setup) override {
+        shell.addBullet(peek, setup);
+    }
+    void removeBullet(const Ptr<attack::BulletViewPeek>& peek) override { shell.removeBullet(peek); }
+    void addEffect(const Ptr<effect::EffectPeek>& peek, const Ptr<effect::EffectObject>& effect) override {
+        shell.addEffect(peek, effect);
+    }
+    void addRifleEffect(const Ptr<effect::EffectPeek>& peek, const Ptr<effect::EffectObject>& effect) override {
+        shell.addRifleEffect(peek, effect);
+    }
+    void addEventEffect(const Ptr<effect::EffectPeek>& peek, const Ptr<effect::EffectObject>& effect) override {
+        shell.addEventEffect(peek, effect);
+    }
+    void removeEffect(const Ptr<effect::EffectPeek>& peek) override { shell.removeEffect(peek); }
     void removeRifleEffect(const Ptr<effect::EffectPeek>& peek) override { removeEffect(peek); }
-    void addEventEffect(const Ptr<effect::EffectPeek>& peek, const Ptr<effect::EffectObject>& effect) override;
     void removeEventEffect(const Ptr<effect::EffectPeek>& peek) override { removeEffect(peek); }
-    void addTapEffect(const Ptr<effect::EffectPeek>& peek, const Ptr<effect::EffectObject>& effect) override;
-    void removeTapEffect(const Ptr<effect::EffectPeek>& peek) override;
-    void addTutorialEnemy(const Ptr<enemy::TutorialEnemyPeek>& peek, const Ptr<enemy::TutorialEnemy>& enemy) override;
-    void removeTutorialEnemy(const Ptr<enemy::TutorialEnemyPeek>& peek) override;
-    void addTutorialEffect(const Ptr<effect::EffectPeek>& peek, const Ptr<effect::EffectObject>& marker) override;
-    void removeTutorialEffect(const Ptr<effect::EffectPeek>& peek) override;
+    void addTapEffect(const Ptr<effect::EffectPeek>& peek, const Ptr<effect::EffectObject>& effect) override {
+        shell.addTapEffect(peek, effect);
+    }
+    void removeTapEffect(const Ptr<effect::EffectPeek>& peek) override { shell.removeTapEffect(peek); }
+    void changePauseWindowVisible(bool visible) override { shell.pauseWindow->setVisible(visible); }
+    // The scarecrows, their shadows under them, and the guide markers over the rail.
+    void addTutorialEnemy(const Ptr<enemy::TutorialEnemyPeek>& peek, const Ptr<enemy::TutorialEnemy>& enemy) override {
+        shell.put(enemies, peek,
+                  std::make_shared<enemy::TutorialEnemyClipweaveView>(shell.enemyShadowLayer, shell.entityLayer, peek,
+                                                                      enemy));
+    }
+    void removeTutorialEnemy(const Ptr<enemy::TutorialEnemyPeek>& peek) override { shell.remove(enemies, peek); }
+    void addTutorialEffect(const Ptr<effect::EffectPeek>& peek, const Ptr<effect::EffectObject>& marker) override {
+        shell.put(tutorialEffects, peek,
+                  std::make_shared<effect::TutorialEffectClipweaveView>(shell.comboLayer, peek, marker));
+    }
+    void removeTutorialEffect(const Ptr<effect::EffectPeek>& peek) override { shell.remove(tutorialEffects, peek); }
 
     // BattleSceneViewOrder: what the tutorial has not.
     void switchLowQuality() override {}
@@ -146,35 +129,16 @@ public:
                                                   const Ptr<enemy::EnemyBlock>& block) override;
     Ptr<enemy::BossViewOrder> addBoss(const Ptr<enemy::BossPeek>& peek, const Ptr<enemy::Boss>& boss) override;
 
-    // The pause controls, each raising its input.
-    void pauseButtonClicked();
-    void quitGameButtonClicked();
-    void resumeButtonClicked();
-    // A touch event on the GPU stage: the battle inputs of its first touch. The event goes on to
-    // the buttons under it.
-    void onTouch(platform::gpu::TouchEvent& event);
-    // The first step of the end: the child views give their displays back before the layers that
-    // hold them are destroyed.
+    // The first step of the end, as in the normal battle's view.
     void endViews();
 
     std::string toString() const override { return "[object BattleTutorialSceneClipweaveView]"; }
 
-    // The part of the game layer the screen shows, as it was when the scene ran.
-    platform::geom::Rectangle contentsArea;
-    std::shared_ptr<context::GlobalStatus> globalStatus;
-    std::shared_ptr<clipweave::display::ExtendedGpuOperator> gpuOperator;
-    std::shared_ptr<clipweaveView::GeneralContainer> generalContainer;
-    std::shared_ptr<device::BackKeyAction> backKeyAction;
+    // The layer stack, the pause controls, the touches and the views the normal battle has as well.
+    BattleViewShell shell{*this};
 
-    Registry<enemy::TutorialEnemyClipweaveView> enemies;
-    Registry<attack::BulletClipweaveView> bullets;
-    Registry<effect::EffectObjectClipweaveView> effects;
-    Registry<effect::TutorialEffectClipweaveView> tutorialEffects;
-    Registry<effect::TapEffectClipweaveView> tapEffects;
-    std::shared_ptr<attack::LineOfFireClipweaveView> lineOfFireView;
-    std::shared_ptr<ui::ShotButtonClipweaveView> shotButtonView;
-    std::shared_ptr<effect::PlayerClipweaveView> playerView;
-    std::shared_ptr<ui::ShotButtonRailClipweaveView> shotButtonRailView;
+    BattleViewShell::Registry<enemy::TutorialEnemyClipweaveView> enemies;
+    BattleViewShell::Registry<effect::TutorialEffectClipweaveView> tutorialEffects;
     std::shared_ptr<TutorialEndClipweaveView> tutorialEnd;
 
     // The ground: the field, and two textures that stay empty.
@@ -182,48 +146,12 @@ public:
     std::shared_ptr<platform::gpu::RenderTexture> shadowLayer;
     std::shared_ptr<platform::gpu::RenderTexture> partsLayer;
     std::shared_ptr<platform::gpu::Texture> fieldTexture;
-    platform::gpu::ButtonPtr pauseButton;
-    platform::gpu::SpritePtr pauseWindow;
-
-    // The layer stack, bottom first.
-    platform::gpu::SpritePtr wiggleLayer;
-    platform::gpu::SpritePtr enemyShadowLayer;
-    platform::gpu::SpritePtr entityLayer;
-    platform::gpu::SpritePtr flyingPartsLayer;
-    platform::gpu::SpritePtr bulletLayer;
-    platform::gpu::SpritePtr explosionLayer;
-    platform::gpu::SpritePtr wallLayer;
-    platform::gpu::SpritePtr rifleLayer;
-    platform::gpu::SpritePtr lineOfFireLayer;
-    platform::gpu::SpritePtr bombLayer;
-    platform::gpu::SpritePtr treeLayer;
-    platform::gpu::SpritePtr eventLayer;
-    platform::gpu::SpritePtr sighterLayer;
-    platform::gpu::SpritePtr bonusLayer;
-    platform::gpu::SpritePtr comboLayer;
-    platform::gpu::SpritePtr comboBonusLayer;
-    platform::gpu::SpritePtr uiLayer;
+    // The tutorial's own row of the stack between the HUD and the tap bursts; it stays empty.
     platform::gpu::SpritePtr advertisementLayer;
-    platform::gpu::SpritePtr tapLayer;
 
 private:
-    platform::gpu::SpritePtr makeLayer(const platform::gpu::SpritePtr& parent, bool touchable = true);
-    std::shared_ptr<platform::gpu::RenderTexture> makeGroundTexture();
+    void makeGroundTexture(std::shared_ptr<platform::gpu::RenderTexture>& texture);
     void drawField();
-    void makePauseButton();
-    void makePauseWindow();
-    void setupBackKey();
-    platform::gpu::ButtonPtr makeButton(const std::string& up, const std::string& down, double x, double y,
-                                        std::function<void()> onTriggered);
-    void addEffectOn(const platform::gpu::SpritePtr& layer, const Ptr<effect::EffectPeek>& peek,
-                     const Ptr<effect::EffectObject>& effect);
-    // Adds a view as a child that is never drawn and goes with this view.
-    template <typename View>
-    std::shared_ptr<View> keep(std::shared_ptr<View> view);
-    void removeView(const std::shared_ptr<lattix::core::GearHolderImpl>& view);
-    void raise(const lattix::util::EnumValue& input);
-
-    platform::runtime::EventDispatcher::ListenerId touchListenerId_ = 0;
 };
 
 }  // namespace sproutfall::scene::battle

@@ -24,22 +24,18 @@ clipweave::util::SectionList onceOver(int32_t lastFrame) {
 
 }  // namespace
 
-GameResultClipweaveView::GameResultClipweaveView(platform::gpu::SpritePtr layer_, std::string key_, int32_t lastFrame,
-                                                 std::vector<TextSpec> textSpecs_, std::optional<size_t> total_,
-                                                 int32_t buttonY_, double shareX_, double okX_, int32_t buttonFrame_,
-                                                 std::function<void()> sureCallback_,
+GameResultClipweaveView::GameResultClipweaveView(platform::gpu::SpritePtr layer_, std::string key_,
+                                                 const Layout& layout_, std::vector<std::string> texts_, int32_t score,
+                                                 int32_t bonus, std::function<void()> sureCallback_,
                                                  std::function<void()> twitCallBack_)
     : layer(std::move(layer_)),
       sureCallback(std::move(sureCallback_)),
       twitCallBack(std::move(twitCallBack_)),
-      playhead(onceOver(lastFrame)),
+      playhead(onceOver(layout_.lastFrame)),
+      totalScore(int32_t(uint32_t(score) + uint32_t(bonus))),
       key(std::move(key_)),
-      textSpecs(std::move(textSpecs_)),
-      total(total_),
-      buttonY(buttonY_),
-      shareX(shareX_),
-      okX(okX_),
-      buttonFrame(buttonFrame_) {
+      layout(layout_),
+      initialTexts(std::move(texts_)) {
     gear.disableAutoInitialize();
     gear.runHandlerList().add([this] { run(); }, LATTIX_POS);
     gear.releaseTask([this] {
@@ -50,7 +46,7 @@ GameResultClipweaveView::GameResultClipweaveView(platform::gpu::SpritePtr layer_
 
 void GameResultClipweaveView::run() {
     gpuOperator = gear.absorb<ExtendedGpuOperator>(LATTIX_POS);
-    if (total) soundManager = gear.absorb<util::SoundManager>(LATTIX_POS);
+    if (layout.total) soundManager = gear.absorb<util::SoundManager>(LATTIX_POS);
 
     wrapper = platform::gpu::Sprite::create();
     layer->addChild(wrapper);
@@ -64,8 +60,8 @@ void GameResultClipweaveView::run() {
     auto tree = display;
     gear.disposeTask([tree] { tree->removeFromParent(true); }, LATTIX_POS);
 
-    for (size_t i = 0; i < textSpecs.size(); ++i) {
-        const TextSpec& spec = textSpecs[i];
+    for (size_t i = 0; i < layout.texts.size(); ++i) {
+        const TextSpec& spec = layout.texts[i];
         platform::text::TextFormat format;
         format.size = spec.size;
         format.color = spec.color;
@@ -74,7 +70,7 @@ void GameResultClipweaveView::run() {
         field->setTouchable(false);
         field->setVisible(false);
         texts.push_back(field);
-        setText(i, spec.text);
+        setText(i, initialTexts[i]);
         field->setY(spec.y);
         wrapper->addChild(field);
         gear.disposeTask([field] { field->removeFromParent(true); }, LATTIX_POS);
@@ -83,8 +79,8 @@ void GameResultClipweaveView::run() {
     countUp = 0;
     finished = false;
 
-    if (total) shareButton = makeButton(SHARE_BUTTON_UP, SHARE_BUTTON_DOWN, shareX, &twitCallBack);
-    okButton = makeButton(OK_BUTTON_UP, OK_BUTTON_DOWN, okX, &sureCallback);
+    if (layout.total) shareButton = makeButton(SHARE_BUTTON_UP, SHARE_BUTTON_DOWN, layout.shareX, &twitCallBack);
+    okButton = makeButton(OK_BUTTON_UP, OK_BUTTON_DOWN, layout.okX, &sureCallback);
 }
 
 platform::gpu::ButtonPtr GameResultClipweaveView::makeButton(const char* up, const char* down, double x,
@@ -95,7 +91,7 @@ platform::gpu::ButtonPtr GameResultClipweaveView::makeButton(const char* up, con
         return t;
     };
     auto button = platform::gpu::Button::create(texture(up), texture(down));
-    button->setPosition(x, buttonY);
+    button->setPosition(x, layout.buttonY);
     button->setVisible(false);
     button->addEventListener(platform::gpu::Button::TRIGGERED, [callback](platform::runtime::Event&) {
         if (*callback) (*callback)();
@@ -112,7 +108,7 @@ platform::gpu::ButtonPtr GameResultClipweaveView::makeButton(const char* up, con
 
 void GameResultClipweaveView::setText(size_t index, const std::string& text) {
     auto& field = *texts[index];
-    const TextSpec& spec = textSpecs[index];
+    const TextSpec& spec = layout.texts[index];
     field.setText(text);
     util::TextUtil::changeFont(field, util::TextUtil::ROCKNROLL_FONT);
     field.setX(spec.rightEdge ? spec.x - field.width() : spec.x);
@@ -122,28 +118,28 @@ void GameResultClipweaveView::draw() {
     playhead.advanceFrame();
     const int32_t f = playhead.currentFrame;
     display->update(f);
-    for (size_t i = 0; i < textSpecs.size(); ++i)
-        if (textSpecs[i].frame == f) texts[i]->setVisible(true);
-    if (f == buttonFrame) {
+    for (size_t i = 0; i < layout.texts.size(); ++i)
+        if (layout.texts[i].frame == f) texts[i]->setVisible(true);
+    if (f == layout.buttonFrame) {
         if (shareButton) shareButton->setVisible(true);
         okButton->setVisible(true);
     }
-    if (total) countUpStep();
+    if (layout.total) countUpStep();
 }
 
 void GameResultClipweaveView::countUpStep() {
     const int32_t f = playhead.currentFrame;
-    const int32_t from = textSpecs[*total].frame;
+    const int32_t from = layout.texts[*layout.total].frame;
     // 32-bit like the total it runs up to.
     const int32_t v = int32_t(uint32_t(TOTAL_SCORE_DISPLAY_UP_NUMBER) * uint32_t(countUp));
     if (f >= from && v < totalScore) {
-        setText(*total, std::to_string(v));
+        setText(*layout.total, std::to_string(v));
         if (countUp % 4 == 0) soundManager->seRequest(SeKind::of(SeKind::ResultScoreCountup));
         // Each tick is a request of its own, never merged with the one before.
         soundManager->reset();
         ++countUp;
     } else if (!finished && totalScore <= v) {
-        setText(*total, std::to_string(totalScore));
+        setText(*layout.total, std::to_string(totalScore));
         if (countUp % 4 == 0) soundManager->seRequest(SeKind::of(SeKind::ResultScoreCountup));
         soundManager->reset();
         finished = true;

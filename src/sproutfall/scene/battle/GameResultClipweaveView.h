@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,16 +35,28 @@ public:
     static constexpr const char* OK_BUTTON_UP = "GameResult\\texture\\okButton1.png";
     static constexpr const char* OK_BUTTON_DOWN = "GameResult\\texture\\okButton2.png";
 
-    // One text of the overlay: placed by its left edge, or by its right edge (then placed again
-    // whenever its text changes), and shown from its frame on.
+    // Where and when an overlay shows one of its texts: placed by its left edge, or by its right
+    // edge (then placed again whenever its text changes), and shown from its frame on.
     struct TextSpec {
-        std::string text;
         double size;
         uint32_t color;
         bool rightEdge;
         double x;
         double y;
         int32_t frame;
+    };
+    // What an overlay plays and where it puts things: the one section of its timeline, which ends
+    // at `lastFrame`; its texts; `total`, the index of the text that counts the total up; the row
+    // of its buttons and the frame they come at. Without a total (the tutorial) there is no
+    // count-up and no share button.
+    struct Layout {
+        int32_t lastFrame;
+        std::span<const TextSpec> texts;
+        std::optional<size_t> total;
+        int32_t buttonY;
+        double shareX;
+        double okX;
+        int32_t buttonFrame;
     };
 
     // One step of the overlay: the timeline, then what appears at this frame, then the count-up.
@@ -73,12 +86,11 @@ public:
     bool finished = false;
 
 protected:
-    // `lastFrame` ends the one section the overlay plays; `total` is the index in `textSpecs` of
-    // the counted total; without one (the tutorial) there is no count-up and no share button.
-    GameResultClipweaveView(platform::gpu::SpritePtr layer_, std::string key_, int32_t lastFrame,
-                            std::vector<TextSpec> textSpecs_, std::optional<size_t> total_, int32_t buttonY_,
-                            double shareX_, double okX_, int32_t buttonFrame_, std::function<void()> sureCallback_,
-                            std::function<void()> twitCallBack_);
+    // `texts` are what the layout's texts say at first, in its order; the total the count runs up
+    // to is the score and the bonus, added as 32-bit numbers.
+    GameResultClipweaveView(platform::gpu::SpritePtr layer_, std::string key_, const Layout& layout_,
+                            std::vector<std::string> texts_, int32_t score, int32_t bonus,
+                            std::function<void()> sureCallback_, std::function<void()> twitCallBack_);
 
 private:
     void run();
@@ -87,12 +99,8 @@ private:
     void countUpStep();
 
     std::string key;
-    std::vector<TextSpec> textSpecs;
-    std::optional<size_t> total;
-    int32_t buttonY;
-    double shareX;
-    double okX;
-    int32_t buttonFrame;
+    Layout layout;
+    std::vector<std::string> initialTexts;
     std::shared_ptr<clipweave::display::ExtendedGpuOperator> gpuOperator;
     std::shared_ptr<util::SoundManager> soundManager;
 };

@@ -95,8 +95,8 @@ TEST_F(BattleEntityViewsTest, WalkersStandOnTheEntityLayerOverTheirShadowsAndBom
     auto view = std::dynamic_pointer_cast<EnemyClipweaveView>(v->enemies.find(e));
     ASSERT_TRUE(view);
     EXPECT_EQ(order, view) << "the view is the enemy's order";
-    EXPECT_EQ(view->shadowDisplay->parent(), v->enemyShadowLayer.get());
-    EXPECT_EQ(view->inner->parent(), v->entityLayer.get());
+    EXPECT_EQ(view->shadowDisplay->parent(), v->shell.enemyShadowLayer.get());
+    EXPECT_EQ(view->inner->parent(), v->shell.entityLayer.get());
 
     auto carried = std::make_shared<FramedBomb>();
     carried->point = {100, 500};
@@ -106,16 +106,16 @@ TEST_F(BattleEntityViewsTest, WalkersStandOnTheEntityLayerOverTheirShadowsAndBom
     v->addSubEnemy(shot, shot);
     step();
     auto bombView = v->subEnemies.find(carried);
-    EXPECT_EQ(bombView->subEnemyDisplay->parent(), v->bombLayer.get());
-    EXPECT_EQ(bombView->shadowDisplay->parent(), v->bombLayer.get()) << "the bomb layer for both";
-    EXPECT_EQ(v->bombLayer->numChildren(), 4);
+    EXPECT_EQ(bombView->subEnemyDisplay->parent(), v->shell.bombLayer.get());
+    EXPECT_EQ(bombView->shadowDisplay->parent(), v->shell.bombLayer.get()) << "the bomb layer for both";
+    EXPECT_EQ(v->shell.bombLayer->numChildren(), 4);
 
     v->removeSubEnemy(carried);
     v->removeEnemy(e);
     EXPECT_FALSE(bombView->subEnemyDisplay->parent());
-    EXPECT_EQ(v->bombLayer->numChildren(), 2);
-    EXPECT_EQ(v->entityLayer->numChildren(), 0);
-    EXPECT_EQ(v->enemyShadowLayer->numChildren(), 0);
+    EXPECT_EQ(v->shell.bombLayer->numChildren(), 2);
+    EXPECT_EQ(v->shell.entityLayer->numChildren(), 0);
+    EXPECT_EQ(v->shell.enemyShadowLayer->numChildren(), 0);
     EXPECT_FALSE(v->enemies.find(e));
     step();
 }
@@ -134,7 +134,7 @@ TEST_F(BattleEntityViewsTest, ABossViewForAnotherKindFailsNamingIt) {
 TEST_F(BattleEntityViewsTest, TheConeIsPivotedOnThePlayerAndShowsANarrowerFrameTheTighterItIs) {
     auto aim = std::make_shared<attack::LineOfFire>(nullptr, true);
     v->addLineOfFire(aim, aim);
-    auto& cone = *v->lineOfFireView->lineOfFireDisplay;
+    auto& cone = *v->shell.lineOfFireView->lineOfFireDisplay;
     EXPECT_EQ(at(cone), "240,600");
     EXPECT_EQ(cone.pivotX(), cone.texture()->width() / 2);
     EXPECT_EQ(cone.pivotY(), cone.texture()->height());
@@ -164,15 +164,15 @@ TEST_F(BattleEntityViewsTest, BulletsAreChildViewsOnTheBulletLayerAndBlastsPlain
     auto grenade = std::make_shared<attack::Bullet>(setupOf(attack::BulletDisplayKind::StunGrenade),
                                                     platform::geom::Point{240, 500}, 10);
     for (const auto& b : {laser, grenade}) v->addBullet(b, b->setup);
-    EXPECT_EQ(v->bullets.size(), 2u);
-    EXPECT_EQ(v->bulletLayer->numChildren(), 1) << "the laser has no picture";
-    auto spin = v->bullets.find(grenade)->display;
-    EXPECT_EQ(spin->parent(), v->bulletLayer.get());
+    EXPECT_EQ(v->shell.bullets.size(), 2u);
+    EXPECT_EQ(v->shell.bulletLayer->numChildren(), 1) << "the laser has no picture";
+    auto spin = v->shell.bullets.find(grenade)->display;
+    EXPECT_EQ(spin->parent(), v->shell.bulletLayer.get());
     step();
     v->removeBullet(grenade);
     v->removeBullet(laser);
     EXPECT_FALSE(spin->parent());
-    EXPECT_EQ(v->bullets.size(), 0u);
+    EXPECT_EQ(v->shell.bullets.size(), 0u);
 
     auto setup = std::make_shared<attack::ExplosionSetup>();
     setup->r = 75;
@@ -181,7 +181,7 @@ TEST_F(BattleEntityViewsTest, BulletsAreChildViewsOnTheBulletLayerAndBlastsPlain
     auto view = v->explosions.find(blast);
     ASSERT_TRUE(view);
     auto shown = view->display;
-    EXPECT_EQ(shown->parent(), v->explosionLayer.get());
+    EXPECT_EQ(shown->parent(), v->shell.explosionLayer.get());
     step();
     v->removeExplosion(blast);
     EXPECT_FALSE(shown->parent());
@@ -194,18 +194,18 @@ TEST_F(BattleEntityViewsTest, PostsThePlayerAndTheConeShareTheirLayerInTheOrderA
     auto player = std::make_shared<effect::Player>();
     player->point = {240, 600};  // where the battle starts him
     auto playerOrder = v->addPlayer(player, player);
-    EXPECT_EQ(playerOrder, v->playerView);
+    EXPECT_EQ(playerOrder, v->shell.playerView);
     auto post = std::make_shared<FramedTower>(tower::TowerKind::LightBowgun, 2,
                                               std::make_shared<sproutfall::scene::powerUp::data::VillageStatusImpl>());
     post->point = {330, 600};
     auto postOrder = v->addTower(post, post);
     step();
-    ASSERT_EQ(v->lineOfFireLayer->numChildren(), 3);
-    EXPECT_EQ(v->lineOfFireLayer->getChildAt(0), v->lineOfFireView->lineOfFireDisplay);
-    EXPECT_EQ(v->lineOfFireLayer->getChildAt(1), v->playerView->playerDisplay);
-    EXPECT_EQ(v->lineOfFireLayer->getChildAt(2), v->towers.find(post)->towerDisplay);
-    EXPECT_EQ(at(*v->playerView->playerDisplay), "240,600");
-    EXPECT_DOUBLE_EQ(v->playerView->playerDisplay->scaleX(), 0.9);
+    ASSERT_EQ(v->shell.lineOfFireLayer->numChildren(), 3);
+    EXPECT_EQ(v->shell.lineOfFireLayer->getChildAt(0), v->shell.lineOfFireView->lineOfFireDisplay);
+    EXPECT_EQ(v->shell.lineOfFireLayer->getChildAt(1), v->shell.playerView->playerDisplay);
+    EXPECT_EQ(v->shell.lineOfFireLayer->getChildAt(2), v->towers.find(post)->towerDisplay);
+    EXPECT_EQ(at(*v->shell.playerView->playerDisplay), "240,600");
+    EXPECT_DOUBLE_EQ(v->shell.playerView->playerDisplay->scaleX(), 0.9);
     EXPECT_EQ(at(*v->towers.find(post)->towerDisplay), "330,600");
     EXPECT_EQ(v->towers.find(post)->towerDisplay->scaleX(), 1);
     // Their commands are taken and change nothing.
@@ -220,13 +220,13 @@ TEST_F(BattleEntityViewsTest, CaptionsGoOnTheLayerOfTheirKind) {
         v->addComboEffect(c, c);
         return v->comboEffects.find(c)->effectLayer;
     };
-    EXPECT_EQ(caption(ComboEffectKind::Countercharge), v->bonusLayer);
-    EXPECT_EQ(caption(ComboEffectKind::Once), v->bonusLayer);
-    EXPECT_EQ(caption(ComboEffectKind::Bonus), v->bonusLayer);
-    EXPECT_EQ(caption(ComboEffectKind::Number), v->comboLayer);
-    EXPECT_EQ(caption(ComboEffectKind::NumberCombo), v->comboLayer);
-    EXPECT_EQ(caption(ComboEffectKind::NiceKill), v->comboBonusLayer);
-    EXPECT_EQ(caption(ComboEffectKind::UltraKill), v->comboBonusLayer);
+    EXPECT_EQ(caption(ComboEffectKind::Countercharge), v->shell.bonusLayer);
+    EXPECT_EQ(caption(ComboEffectKind::Once), v->shell.bonusLayer);
+    EXPECT_EQ(caption(ComboEffectKind::Bonus), v->shell.bonusLayer);
+    EXPECT_EQ(caption(ComboEffectKind::Number), v->shell.comboLayer);
+    EXPECT_EQ(caption(ComboEffectKind::NumberCombo), v->shell.comboLayer);
+    EXPECT_EQ(caption(ComboEffectKind::NiceKill), v->shell.comboBonusLayer);
+    EXPECT_EQ(caption(ComboEffectKind::UltraKill), v->shell.comboBonusLayer);
     EXPECT_EQ(v->comboEffects.size(), 7u);
 }
 
@@ -240,25 +240,25 @@ TEST_F(BattleEntityViewsTest, EffectsLandOnTheirLayerAHeldOneGetsItsHoldersViewA
     v->addRifleEffect(loose, loose);
     v->addEffect(held, held);
     v->addEventEffect(event, event);
-    EXPECT_EQ(v->effects.find(loose)->effectLayer, v->rifleLayer);
-    EXPECT_EQ(v->effects.find(held)->effectLayer, v->explosionLayer);
-    EXPECT_EQ(v->effects.find(event)->effectLayer, v->eventLayer);
-    EXPECT_FALSE(v->effects.find(loose)->enemy) << "not held: no holder view";
-    EXPECT_EQ(v->effects.find(held)->enemy, v->enemies.find(holder));
+    EXPECT_EQ(v->shell.effects.find(loose)->effectLayer, v->shell.rifleLayer);
+    EXPECT_EQ(v->shell.effects.find(held)->effectLayer, v->shell.explosionLayer);
+    EXPECT_EQ(v->shell.effects.find(event)->effectLayer, v->shell.eventLayer);
+    EXPECT_FALSE(v->shell.effects.find(loose)->enemy) << "not held: no holder view";
+    EXPECT_EQ(v->shell.effects.find(held)->enemy, v->enemies.find(holder));
     v->removeEffect(loose);
     v->removeRifleEffect(held);
     v->removeEffect(event);
-    EXPECT_EQ(v->effects.size(), 0u);
+    EXPECT_EQ(v->shell.effects.size(), 0u);
     step();
 }
 
 TEST_F(BattleEntityViewsTest, TapsMarkersCutInsAndTheStartAnimationHaveTheirPlacesAndTheStartAnimationGoesForGood) {
     auto tap = std::make_shared<effect::TapEffect>(platform::geom::Point{10, 10});
     v->addTapEffect(tap, tap);
-    EXPECT_EQ(v->tapEffects.find(tap)->layer, v->tapLayer);
+    EXPECT_EQ(v->shell.tapEffects.find(tap)->layer, v->shell.tapLayer);
     auto marker = std::make_shared<effect::SighterEffect>();
     v->addSighterEffect(marker, marker);
-    EXPECT_EQ(v->sighterEffects.find(marker)->layer, v->sighterLayer);
+    EXPECT_EQ(v->sighterEffects.find(marker)->layer, v->shell.sighterLayer);
     auto cutin = std::make_shared<effect::CutinAnime>(EnemyClassKind::Pumpkin);
     v->addCutinAnime(cutin, cutin);
     EXPECT_EQ(v->cutinAnimeViews.find(cutin)->layer, root->flashLayer) << "over the whole battle picture";
@@ -275,7 +275,7 @@ TEST_F(BattleEntityViewsTest, TapsMarkersCutInsAndTheStartAnimationHaveTheirPlac
                         std::function<void()>([&] { v->removeSighterEffect(marker); }),
                         std::function<void()>([&] { v->removeCutinAnime(cutin); })})
         remove();
-    EXPECT_EQ(v->tapEffects.size() + v->sighterEffects.size() + v->cutinAnimeViews.size(), 0u);
+    EXPECT_EQ(v->shell.tapEffects.size() + v->sighterEffects.size() + v->cutinAnimeViews.size(), 0u);
 }
 
 }  // namespace
@@ -287,7 +287,7 @@ TEST_F(BattleEntityViewsTest, ABurstIsFourQuarterTurnsMirroredAlikeAndAMarkerIsS
     tap->size = 100;
     tap->displayReverse = -1;
     v->addTapEffect(tap, tap);
-    const auto copies = v->tapEffects.find(tap)->effectDisplay;
+    const auto copies = v->shell.tapEffects.find(tap)->effectDisplay;
     ASSERT_EQ(copies.size(), 4u);
     for (size_t i = 0; i < copies.size(); ++i) {
         EXPECT_NEAR(
@@ -297,7 +297,7 @@ TEST_F(BattleEntityViewsTest, ABurstIsFourQuarterTurnsMirroredAlikeAndAMarkerIsS
         EXPECT_EQ(copies[i]->scaleX(), 1);
         EXPECT_EQ(copies[i]->scaleY(), -1) << "the one mirror of the burst";
         EXPECT_EQ(copies[i]->x(), 120);
-        EXPECT_EQ(copies[i]->parent(), v->tapLayer.get());
+        EXPECT_EQ(copies[i]->parent(), v->shell.tapLayer.get());
     }
 
     auto marker = std::make_shared<effect::SighterEffect>();

@@ -71,21 +71,23 @@ TEST_F(BattleSceneClipweaveViewTest, TheLayersStackAsTheFieldThenTheCaptionsTheH
     auto v = probeView();
     ASSERT_TRUE(v);
     EXPECT_THAT(childrenOf(*root->gameLayer),
-                ElementsAre(v->wiggleLayer.get(), v->bonusLayer.get(), v->comboLayer.get(), v->comboBonusLayer.get(),
-                            v->uiLayer.get(), v->animeLayer.get(), v->tapLayer.get()));
+                ElementsAre(v->shell.wiggleLayer.get(), v->shell.bonusLayer.get(), v->shell.comboLayer.get(),
+                            v->shell.comboBonusLayer.get(), v->shell.uiLayer.get(), v->animeLayer.get(),
+                            v->shell.tapLayer.get()));
     EXPECT_THAT(
-        childrenOf(*v->wiggleLayer),
+        childrenOf(*v->shell.wiggleLayer),
         ElementsAre(v->imageFixedBlood.get(), v->imageFixedShadow.get(), v->imageFixedParts.get(), v->shadowLayer.get(),
-                    v->enemyShadowLayer.get(), v->entityLayer.get(), v->flyingPartsLayer.get(), v->explosionLayer.get(),
-                    v->wallLayer.get(), v->bulletLayer.get(), v->rifleLayer.get(), v->lineOfFireLayer.get(),
-                    v->bombLayer.get(), v->treeLayer.get(), v->eventLayer.get(), v->sighterLayer.get()));
-    EXPECT_FALSE(v->wiggleLayer->touchable());
+                    v->shell.enemyShadowLayer.get(), v->shell.entityLayer.get(), v->shell.flyingPartsLayer.get(),
+                    v->shell.explosionLayer.get(), v->shell.wallLayer.get(), v->shell.bulletLayer.get(),
+                    v->shell.rifleLayer.get(), v->shell.lineOfFireLayer.get(), v->shell.bombLayer.get(),
+                    v->shell.treeLayer.get(), v->shell.eventLayer.get(), v->shell.sighterLayer.get()));
+    EXPECT_FALSE(v->shell.wiggleLayer->touchable());
     // The scenery: the wall and the two trees; the field is only stamped into the ground.
-    ASSERT_EQ(v->wallLayer->numChildren(), 1);
-    EXPECT_EQ(at(*v->wallLayer->getChildAt(0)), "0,545");
-    ASSERT_EQ(v->treeLayer->numChildren(), 2);
-    EXPECT_EQ(at(*v->treeLayer->getChildAt(0)), "0,645");
-    EXPECT_EQ(at(*v->treeLayer->getChildAt(1)), "361,626");
+    ASSERT_EQ(v->shell.wallLayer->numChildren(), 1);
+    EXPECT_EQ(at(*v->shell.wallLayer->getChildAt(0)), "0,545");
+    ASSERT_EQ(v->shell.treeLayer->numChildren(), 2);
+    EXPECT_EQ(at(*v->shell.treeLayer->getChildAt(0)), "0,645");
+    EXPECT_EQ(at(*v->shell.treeLayer->getChildAt(1)), "361,626");
 }
 
 TEST_F(BattleSceneClipweaveViewTest, TheHudLayerHoldsRailPauseControlsTheBattlesViewsTheGaugeAndLastAnOverlay) {
@@ -93,28 +95,28 @@ TEST_F(BattleSceneClipweaveViewTest, TheHudLayerHoldsRailPauseControlsTheBattles
     auto v = view();
     ASSERT_TRUE(v);
     auto scene = std::dynamic_pointer_cast<BattleScene>(top->logic->currentScene());
-    const auto& ui = v->uiLayer->children();
+    const auto& ui = v->shell.uiLayer->children();
     // Rail halves, pause button, pause window, the counter's label and digit, the shot button and
     // the grenade icon, in the order the battle added them.
     ASSERT_EQ(ui.size(), 8u);
-    EXPECT_EQ(ui[0], v->shotButtonRailView->leftRail);
-    EXPECT_EQ(ui[1], v->shotButtonRailView->rightRail);
-    EXPECT_EQ(ui[2], v->pauseButton);
-    EXPECT_EQ(ui[3], v->pauseWindow);
+    EXPECT_EQ(ui[0], v->shell.shotButtonRailView->leftRail);
+    EXPECT_EQ(ui[1], v->shell.shotButtonRailView->rightRail);
+    EXPECT_EQ(ui[2], v->shell.pauseButton);
+    EXPECT_EQ(ui[3], v->shell.pauseWindow);
     EXPECT_EQ(at(*ui[4]), "6,98");
     EXPECT_EQ(at(*ui[5]), "82,98");
     EXPECT_EQ(at(*ui[6]), "240,728");
     EXPECT_EQ(at(*ui[7]), "260,620");
-    EXPECT_EQ(at(*v->pauseButton), "424,92");
+    EXPECT_EQ(at(*v->shell.pauseButton), "424,92");
 
     // The gauge's sprite lands on top when a boss first starts it, an overlay above that.
     scene->bossGauge->bossGaugeStart(12);
     step();
-    ASSERT_EQ(v->uiLayer->numChildren(), 9);
-    EXPECT_EQ(v->uiLayer->getChildAt(8), v->bossGaugeView->inner);
+    ASSERT_EQ(v->shell.uiLayer->numChildren(), 9);
+    EXPECT_EQ(v->shell.uiLayer->getChildAt(8), v->bossGaugeView->inner);
     v->displayGameClear(42, 100, 10, true);
-    ASSERT_EQ(v->uiLayer->numChildren(), 10);
-    EXPECT_EQ(v->uiLayer->getChildAt(9), v->gameResultWin->wrapper);
+    ASSERT_EQ(v->shell.uiLayer->numChildren(), 10);
+    EXPECT_EQ(v->shell.uiLayer->getChildAt(9), v->gameResultWin->wrapper);
 }
 
 TEST_F(BattleSceneClipweaveViewTest, TouchesCountFromTheThirdDrawABeginningGivesDownThenDragAtTheSamePoint) {
@@ -123,7 +125,7 @@ TEST_F(BattleSceneClipweaveViewTest, TouchesCountFromTheThirdDrawABeginningGives
     step();
     down(120, 700);  // a touch that began before the third draw ...
     step();
-    ASSERT_EQ(v->frame, 2);
+    ASSERT_EQ(v->shell.frame, 2);
     EXPECT_THAT(*inputs, IsEmpty());
     step();
     move(130, 710);  // ... moves and ends after it: only its drag and its release count.
@@ -140,19 +142,19 @@ TEST_F(BattleSceneClipweaveViewTest, TouchesCountFromTheThirdDrawABeginningGives
 TEST_F(BattleSceneClipweaveViewTest, ATapOnThePauseButtonPausesBeforeTheReleaseOfTheSameTap) {
     auto v = probeView();
     readyForTouches();
-    tap(424 + v->pauseButton->width() / 2, 92 + v->pauseButton->height() / 2);
+    tap(424 + v->shell.pauseButton->width() / 2, 92 + v->shell.pauseButton->height() / 2);
     ASSERT_EQ(inputs->size(), 4u);
     EXPECT_EQ((*inputs)[0].substr(0, 28), "BattleSceneInput.MouseDown(4");
     EXPECT_EQ((*inputs)[2], "BattleSceneInput.Pause");
     EXPECT_EQ((*inputs)[3], "BattleSceneInput.MouseUp");
-    EXPECT_FALSE(v->tapLayer->visible());
+    EXPECT_FALSE(v->shell.tapLayer->visible());
 }
 
 TEST_F(BattleSceneClipweaveViewTest, ThePauseWindowDimsTheContentsAreaAndItsButtonsRaiseQuitResumeAndShare) {
     status().contentsArea = platform::geom::Rectangle{-40, 0, 560, 800};
     auto v = probeView();
     readyForTouches();
-    const auto& window = v->pauseWindow->children();
+    const auto& window = v->shell.pauseWindow->children();
     ASSERT_EQ(window.size(), 5u);
     auto dim = std::dynamic_pointer_cast<Image>(window[0]);
     ASSERT_TRUE(dim);
@@ -164,7 +166,7 @@ TEST_F(BattleSceneClipweaveViewTest, ThePauseWindowDimsTheContentsAreaAndItsButt
     EXPECT_EQ(at(*window[2]), "113,447");
     EXPECT_EQ(at(*window[3]), "270,447");
     EXPECT_EQ(at(*window[4]), "175,543");
-    EXPECT_FALSE(v->pauseWindow->visible());
+    EXPECT_FALSE(v->shell.pauseWindow->visible());
 
     step();
     const uint32_t field = runtime.picture()->getPixel32(20, 200);
@@ -183,7 +185,7 @@ TEST_F(BattleSceneClipweaveViewTest, ThePauseWindowDimsTheContentsAreaAndItsButt
         EXPECT_THAT(*inputs, ::testing::Contains(input)) << input;
     }
     // No shows the tap layer again before it resumes.
-    EXPECT_TRUE(v->tapLayer->visible());
+    EXPECT_TRUE(v->shell.tapLayer->visible());
 }
 
 TEST_F(BattleSceneClipweaveViewTest, ThePauseWindowAndTapLayerFollowTheTableOfPauseAndScreenshot) {
@@ -195,9 +197,9 @@ TEST_F(BattleSceneClipweaveViewTest, ThePauseWindowAndTapLayerFollowTheTableOfPa
                    Case{true, false, false, false}}) {
         v->changePauseWindowVisible(c.paused);
         v->changeOmitScreenShotVisible(c.omit);
-        EXPECT_EQ(v->pauseWindow->visible(), c.window) << c.paused << c.omit;
-        EXPECT_EQ(v->tapLayer->visible(), c.tapsAndButton) << c.paused << c.omit;
-        EXPECT_EQ(v->pauseButton->visible(), c.tapsAndButton) << c.paused << c.omit;
+        EXPECT_EQ(v->shell.pauseWindow->visible(), c.window) << c.paused << c.omit;
+        EXPECT_EQ(v->shell.tapLayer->visible(), c.tapsAndButton) << c.paused << c.omit;
+        EXPECT_EQ(v->shell.pauseButton->visible(), c.tapsAndButton) << c.paused << c.omit;
     }
 }
 
@@ -207,9 +209,9 @@ TEST_F(BattleSceneClipweaveViewTest, TheBackKeyPausesAndLeavesTheTapLayerToTheRe
     runtime.application().dispatchEvent(key);
     EXPECT_TRUE(key.defaultPrevented);
     EXPECT_THAT(*inputs, ElementsAre("BattleSceneInput.Pause"));
-    EXPECT_TRUE(v->tapLayer->visible());
+    EXPECT_TRUE(v->shell.tapLayer->visible());
     v->changePauseWindowVisible(true);
-    EXPECT_FALSE(v->tapLayer->visible());
+    EXPECT_FALSE(v->shell.tapLayer->visible());
 }
 
 TEST_F(BattleSceneClipweaveViewTest, TheScreenshotLeavesOutThePauseControlsAndOverlaysAndPutsThemBack) {
@@ -222,8 +224,8 @@ TEST_F(BattleSceneClipweaveViewTest, TheScreenshotLeavesOutThePauseControlsAndOv
     auto paused = v->captureScreenshot();
     // Taken while paused, it shows the field as an unpaused one would, without the pause button.
     EXPECT_TRUE(samePicture(*plain, *paused));
-    EXPECT_TRUE(v->pauseWindow->visible());
-    EXPECT_FALSE(v->pauseButton->visible());
+    EXPECT_TRUE(v->shell.pauseWindow->visible());
+    EXPECT_FALSE(v->shell.pauseButton->visible());
 
     v->changePauseWindowVisible(false);
     v->displayGameClear(42, 100, 10, false);
@@ -237,10 +239,11 @@ TEST_F(BattleSceneClipweaveViewTest, TheShakeMovesOnlyTheFieldToAnAbsoluteOffset
     auto v = probeView();
     v->screenShakesView({3, 4});
     steps(3);
-    EXPECT_EQ(at(*v->wiggleLayer), "3,4");
+    EXPECT_EQ(at(*v->shell.wiggleLayer), "3,4");
     v->screenShakesView({1, 0.5});
-    EXPECT_EQ(at(*v->wiggleLayer), "1,0.5");
-    for (const auto& l : {v->bonusLayer, v->comboLayer, v->comboBonusLayer, v->uiLayer, v->animeLayer, v->tapLayer})
+    EXPECT_EQ(at(*v->shell.wiggleLayer), "1,0.5");
+    for (const auto& l : {v->shell.bonusLayer, v->shell.comboLayer, v->shell.comboBonusLayer, v->shell.uiLayer,
+                          v->animeLayer, v->shell.tapLayer})
         EXPECT_EQ(at(*l), "0,0");
 }
 
@@ -251,7 +254,7 @@ TEST_F(BattleSceneClipweaveViewTest, TheEntityLayerIsOrderedByDrawnYEvenForBodie
     // A body lifted by its height is drawn, and sorted, higher up.
     far->z = -250;
     step();
-    const auto& order = v->entityLayer->children();
+    const auto& order = v->shell.entityLayer->children();
     ASSERT_EQ(order.size(), 3u);
     EXPECT_EQ(order[0]->y(), 50);
     EXPECT_EQ(order[1]->y(), 100.2);
@@ -260,8 +263,8 @@ TEST_F(BattleSceneClipweaveViewTest, TheEntityLayerIsOrderedByDrawnYEvenForBodie
     auto twin = tomatoAt(50, 100.2);
     v->addEnemy(twin, twin);
     step();
-    EXPECT_EQ(v->entityLayer->getChildAt(1)->x(), 300);
-    EXPECT_EQ(v->entityLayer->getChildAt(2)->x(), 50);
+    EXPECT_EQ(v->shell.entityLayer->getChildAt(1)->x(), 300);
+    EXPECT_EQ(v->shell.entityLayer->getChildAt(2)->x(), 50);
 }
 
 TEST_F(BattleSceneClipweaveViewTest, AFrameGapOver200MillisecondsIsReportedExceptAcrossAPause) {
@@ -285,7 +288,7 @@ TEST_F(BattleSceneClipweaveViewTest, AFrameGapOver200MillisecondsIsReportedExcep
 TEST_F(BattleSceneClipweaveViewTest, EachResultOverlayHidesTheTapsTakesItsValuesAndItsButtonsRaiseTheirInputs) {
     auto v = probeView();
     v->displayGameClear(42, 120, 30, true);
-    EXPECT_FALSE(v->tapLayer->visible());
+    EXPECT_FALSE(v->shell.tapLayer->visible());
     ASSERT_TRUE(v->gameResultWin);
     EXPECT_EQ(v->gameResultWin->clearTime, 42);
     EXPECT_EQ(v->gameResultWin->clearScore, 120);
@@ -352,9 +355,9 @@ TEST_F(BattleSceneClipweaveViewTest, ItsEndGivesTheViewsDisplaysBackBeforeTheLay
     std::vector<std::shared_ptr<DisplayObject>> pooled = {enemyView->enemyDisplay, enemyView->shadowDisplay,
                                                           v->bossGaugeView->bossGaugeFrameDisplay,
                                                           v->bossGaugeView->bossGaugeDisplay};
-    std::vector<std::shared_ptr<DisplayObject>> rail = {v->shotButtonRailView->leftRail,
-                                                        v->shotButtonRailView->rightRail};
-    auto& builder = *v->gpuOperator;
+    std::vector<std::shared_ptr<DisplayObject>> rail = {v->shell.shotButtonRailView->leftRail,
+                                                        v->shell.shotButtonRailView->rightRail};
+    auto& builder = *v->shell.gpuOperator;
 
     // The first step of the end: the pooled displays are back in their pools, off their layers and
     // whole; the rail's halves, never pooled, are destroyed by their own view.
@@ -369,8 +372,8 @@ TEST_F(BattleSceneClipweaveViewTest, ItsEndGivesTheViewsDisplaysBackBeforeTheLay
     }
     EXPECT_EQ(builder.pool->at(sproutfall::Resolver::Shadow).size(), 2u)
         << "the enemy's and the bomb's shadows wait in the pool";
-    EXPECT_EQ(v->entityLayer->numChildren(), 0);
-    EXPECT_EQ(v->bombLayer->numChildren(), 0);
+    EXPECT_EQ(v->shell.entityLayer->numChildren(), 0);
+    EXPECT_EQ(v->shell.bombLayer->numChildren(), 0);
 
     // The rest of the end destroys the layers, now without them, then whatever the pools hold.
     enterBattle(SelectStage::Stage2Scene);

@@ -63,8 +63,8 @@ protected:
                 child->setVisible(child.get() == one);
             }
         };
-        showOnly(*root->gameLayer, v->wiggleLayer.get());
-        showOnly(*v->wiggleLayer, layer.get());
+        showOnly(*root->gameLayer, v->shell.wiggleLayer.get());
+        showOnly(*v->shell.wiggleLayer, layer.get());
         if (only) showOnly(*layer, only);
         drawn::Coverage c;
         c.overBlack = runtime.redrawn();
@@ -86,7 +86,7 @@ protected:
         const double half = aim().aimingAngle;
         step();
         auto screen = runtime.picture();
-        const drawn::Coverage cone = alone(v->lineOfFireLayer, v->lineOfFireView->lineOfFireDisplay.get());
+        const drawn::Coverage cone = alone(v->shell.lineOfFireLayer, v->shell.lineOfFireView->lineOfFireDisplay.get());
         for (int side : {-1, 1}) {
             const auto drawnEdge = cone.coneEdge(kPlayerX, kPlayerY, side, 0.1);
             ASSERT_TRUE(drawnEdge) << what << ": no edge on side " << side;
@@ -128,7 +128,7 @@ TEST_F(BattleTrueSizeTest, ATomatosBombBlastReachesTheCircleItStrikesAndNoFurthe
     for (int frame = 1; frame <= 30 && scene->explosionList.count > 0; ++frame) {
         step();
         auto screen = runtime.picture();
-        const double reach = alone(v->explosionLayer).farthest(at.x, at.y, 0.04, r + 20);
+        const double reach = alone(v->shell.explosionLayer).farthest(at.x, at.y, 0.04, r + 20);
         EXPECT_LE(reach, r + 2) << "frame " << frame;
         if (reach > widest) {
             widest = reach;

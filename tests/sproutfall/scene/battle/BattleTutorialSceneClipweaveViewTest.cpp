@@ -57,29 +57,31 @@ TEST_F(BattleTutorialSceneClipweaveViewTest, TheLayersStackAsTheNormalBattlesWit
     auto v = enterTutorial();
     ASSERT_TRUE(v);
     EXPECT_THAT(childrenOf(*root->gameLayer),
-                ElementsAre(v->wiggleLayer.get(), v->bonusLayer.get(), v->comboLayer.get(), v->comboBonusLayer.get(),
-                            v->uiLayer.get(), v->advertisementLayer.get(), v->tapLayer.get()));
-    const auto& field = v->wiggleLayer->children();
+                ElementsAre(v->shell.wiggleLayer.get(), v->shell.bonusLayer.get(), v->shell.comboLayer.get(),
+                            v->shell.comboBonusLayer.get(), v->shell.uiLayer.get(), v->advertisementLayer.get(),
+                            v->shell.tapLayer.get()));
+    const auto& field = v->shell.wiggleLayer->children();
     ASSERT_EQ(field.size(), 15u);
-    EXPECT_THAT(childrenOf(*v->wiggleLayer),
-                ElementsAre(field[0].get(), field[1].get(), v->enemyShadowLayer.get(), field[3].get(),
-                            v->entityLayer.get(), v->flyingPartsLayer.get(), v->bulletLayer.get(),
-                            v->explosionLayer.get(), v->wallLayer.get(), v->rifleLayer.get(), v->lineOfFireLayer.get(),
-                            v->bombLayer.get(), v->treeLayer.get(), v->eventLayer.get(), v->sighterLayer.get()));
+    EXPECT_THAT(childrenOf(*v->shell.wiggleLayer),
+                ElementsAre(field[0].get(), field[1].get(), v->shell.enemyShadowLayer.get(), field[3].get(),
+                            v->shell.entityLayer.get(), v->shell.flyingPartsLayer.get(), v->shell.bulletLayer.get(),
+                            v->shell.explosionLayer.get(), v->shell.wallLayer.get(), v->shell.rifleLayer.get(),
+                            v->shell.lineOfFireLayer.get(), v->shell.bombLayer.get(), v->shell.treeLayer.get(),
+                            v->shell.eventLayer.get(), v->shell.sighterLayer.get()));
     for (size_t i : {0u, 1u, 3u}) EXPECT_TRUE(std::dynamic_pointer_cast<platform::gpu::Image>(field[i])) << i;
     // No scenery: the field picture holds it all.
-    EXPECT_EQ(v->wallLayer->numChildren(), 0);
-    EXPECT_EQ(v->treeLayer->numChildren(), 0);
+    EXPECT_EQ(v->shell.wallLayer->numChildren(), 0);
+    EXPECT_EQ(v->shell.treeLayer->numChildren(), 0);
     // The rail lies under the markers; the shot button on the HUD above the pause controls.
-    EXPECT_THAT(childrenOf(*v->comboLayer),
-                ElementsAre(v->shotButtonRailView->leftRail.get(), v->shotButtonRailView->rightRail.get()));
-    const auto& ui = v->uiLayer->children();
+    EXPECT_THAT(childrenOf(*v->shell.comboLayer),
+                ElementsAre(v->shell.shotButtonRailView->leftRail.get(), v->shell.shotButtonRailView->rightRail.get()));
+    const auto& ui = v->shell.uiLayer->children();
     ASSERT_EQ(ui.size(), 3u);
-    EXPECT_EQ(ui[0], v->pauseButton);
-    EXPECT_EQ(ui[1], v->pauseWindow);
-    EXPECT_EQ(at(*v->pauseButton), "424,92");
+    EXPECT_EQ(ui[0], v->shell.pauseButton);
+    EXPECT_EQ(ui[1], v->shell.pauseWindow);
+    EXPECT_EQ(at(*v->shell.pauseButton), "424,92");
     // The pause window has no share button.
-    EXPECT_EQ(v->pauseWindow->numChildren(), 4);
+    EXPECT_EQ(v->shell.pauseWindow->numChildren(), 4);
 }
 
 TEST_F(BattleTutorialSceneClipweaveViewTest, TheGroundCoversTheContentsAreaWithTenToSpare) {
@@ -89,7 +91,7 @@ TEST_F(BattleTutorialSceneClipweaveViewTest, TheGroundCoversTheContentsAreaWithT
         auto v = enterTutorial();
         ASSERT_TRUE(v);
         for (size_t i : {0u, 1u, 3u}) {
-            auto image = std::dynamic_pointer_cast<platform::gpu::Image>(v->wiggleLayer->getChildAt(int(i)));
+            auto image = std::dynamic_pointer_cast<platform::gpu::Image>(v->shell.wiggleLayer->getChildAt(int(i)));
             ASSERT_TRUE(image);
             EXPECT_EQ(image->x(), area.x - 10);
             EXPECT_EQ(image->y(), area.y - 10);
@@ -138,7 +140,7 @@ TEST_F(BattleTutorialSceneClipweaveViewTest, MarkersAreDrawnOnTheCaptionLayerAtT
         auto markerView = v->tutorialEffects.find(c.marker);
         ASSERT_TRUE(markerView);
         const auto& d = *markerView->effectDisplay;
-        EXPECT_EQ(d.parent(), v->comboLayer.get());
+        EXPECT_EQ(d.parent(), v->shell.comboLayer.get());
         EXPECT_EQ(d.x(), c.marker->point.x);
         EXPECT_EQ(d.y(), c.marker->point.y);
         EXPECT_DOUBLE_EQ(d.scaleX(), c.scale);
@@ -151,7 +153,7 @@ TEST_F(BattleTutorialSceneClipweaveViewTest, MarkersAreDrawnOnTheCaptionLayerAtT
     scene->removeTutorialEffectObject(process.tutorialEffectCircleButton);
     EXPECT_FALSE(v->tutorialEffects.find(ringView->effectObject));
     EXPECT_FALSE(ringView->effectDisplay->parent());
-    EXPECT_EQ(v->comboLayer->numChildren(), 2 + 2);
+    EXPECT_EQ(v->shell.comboLayer->numChildren(), 2 + 2);
 }
 
 TEST_F(BattleTutorialSceneClipweaveViewTest, TouchesCountFromTheFirstDrawAndThePauseControlsRaiseTheirInputs) {
@@ -171,22 +173,22 @@ TEST_F(BattleTutorialSceneClipweaveViewTest, TouchesCountFromTheFirstDrawAndTheP
     EXPECT_FALSE(scene->mouseClick);
 
     // The pause button hides the tap bursts; No shows them and resumes.
-    const auto pb = v->pauseButton->getBounds(nullptr);
+    const auto pb = v->shell.pauseButton->getBounds(nullptr);
     tap(pb.x + pb.width / 2, pb.y + pb.height / 2);
     EXPECT_FALSE(scene->isPlaying);
-    EXPECT_TRUE(v->pauseWindow->visible());
-    EXPECT_FALSE(v->tapLayer->visible());
-    const auto no = v->pauseWindow->getChildAt(3)->getBounds(nullptr);
+    EXPECT_TRUE(v->shell.pauseWindow->visible());
+    EXPECT_FALSE(v->shell.tapLayer->visible());
+    const auto no = v->shell.pauseWindow->getChildAt(3)->getBounds(nullptr);
     tap(no.x + no.width / 2, no.y + no.height / 2);
     EXPECT_TRUE(scene->isPlaying);
-    EXPECT_FALSE(v->pauseWindow->visible());
-    EXPECT_TRUE(v->tapLayer->visible());
+    EXPECT_FALSE(v->shell.pauseWindow->visible());
+    EXPECT_TRUE(v->shell.tapLayer->visible());
 
     // The back key pauses through the same input and leaves the tap bursts shown.
     backKey();
     EXPECT_FALSE(scene->isPlaying);
-    EXPECT_TRUE(v->pauseWindow->visible());
-    EXPECT_TRUE(v->tapLayer->visible());
+    EXPECT_TRUE(v->shell.pauseWindow->visible());
+    EXPECT_TRUE(v->shell.tapLayer->visible());
 }
 
 TEST_F(BattleTutorialSceneClipweaveViewTest, ItRefusesTheScreenshotAndTheCounterAndTakesTheOverlayOnTop) {
@@ -213,8 +215,8 @@ TEST_F(BattleTutorialSceneClipweaveViewTest, ItRefusesTheScreenshotAndTheCounter
         std::runtime_error);
     v->displayTutorialEnd();
     ASSERT_TRUE(v->tutorialEnd);
-    EXPECT_FALSE(v->tapLayer->visible());
-    EXPECT_EQ(v->uiLayer->getChildAt(v->uiLayer->numChildren() - 1), v->tutorialEnd->wrapper);
+    EXPECT_FALSE(v->shell.tapLayer->visible());
+    EXPECT_EQ(v->shell.uiLayer->getChildAt(v->shell.uiLayer->numChildren() - 1), v->tutorialEnd->wrapper);
     v->removeTutorialEnd();
     EXPECT_FALSE(v->tutorialEnd);
 }

@@ -61,7 +61,7 @@ TEST_F(ComboEffectClipweaveViewTest, ACaptionStandsWhereItStartedAtItsSizeUnmirr
         step();
         EXPECT_EQ(at(*display), "150,250") << "the view never moves it";
 
-        const auto& pools = *v->gpuOperator->pool;
+        const auto& pools = *v->shell.gpuOperator->pool;
         const size_t before = pools.count(view->key) ? pools.at(view->key).size() : 0;
         v->removeComboEffect(caption);
         EXPECT_FALSE(display->parent());

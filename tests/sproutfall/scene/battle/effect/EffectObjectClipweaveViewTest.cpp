@@ -51,10 +51,10 @@ protected:
             case effect::EffectLayerKind::Rifle: v->addRifleEffect(e, e); break;
             default: v->addEffect(e, e); break;
         }
-        return v->effects.find(e);
+        return v->shell.effects.find(e);
     }
     size_t pooled(const std::string& key) const {
-        const auto& pools = *v->gpuOperator->pool;
+        const auto& pools = *v->shell.gpuOperator->pool;
         auto it = pools.find(key);
         return it == pools.end() ? 0 : it->second.size();
     }
@@ -139,7 +139,7 @@ TEST_F(EffectObjectClipweaveViewTest, PooledPicturesGoBackToThePoolAndFreshOnesA
         EXPECT_FALSE(flashDisplay->parent());
     }
     EXPECT_EQ(pooled(Resolver::RifleEffect), rifles);
-    EXPECT_EQ(v->rifleLayer->numChildren(), 0);
+    EXPECT_EQ(v->shell.rifleLayer->numChildren(), 0);
 }
 
 TEST_F(EffectObjectClipweaveViewTest, AnArrowSitsInItsTargetsViewAndOutlivesThatViewUntouched) {

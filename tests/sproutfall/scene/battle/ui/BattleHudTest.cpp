@@ -140,14 +140,14 @@ protected:
 };
 
 TEST_F(BattleHudViewTest, TheRailIsTwoMirroredHalvesOnThePlayerAndTheButtonShowsItsPoseWhereItStands) {
-    auto& rail = *v->shotButtonRailView;
+    auto& rail = *v->shell.shotButtonRailView;
     EXPECT_EQ(at(*rail.leftRail), "240,600");
     EXPECT_EQ(at(*rail.rightRail), "240,600");
     EXPECT_EQ(rail.leftRail->scaleX(), 1);
     EXPECT_EQ(rail.rightRail->scaleX(), -1);
-    EXPECT_EQ(v->uiLayer->getChildIndex(*rail.rightRail), v->uiLayer->getChildIndex(*rail.leftRail) + 1);
+    EXPECT_EQ(v->shell.uiLayer->getChildIndex(*rail.rightRail), v->shell.uiLayer->getChildIndex(*rail.leftRail) + 1);
 
-    auto& knob = *v->shotButtonView->shotButtonDisplay;
+    auto& knob = *v->shell.shotButtonView->shotButtonDisplay;
     EXPECT_EQ(at(knob), "240,728");
     scene->shotButton->point = {300, 700};
     step();

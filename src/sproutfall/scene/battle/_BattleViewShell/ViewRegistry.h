@@ -1,11 +1,11 @@
 #pragma once
-// One registry of the battle view: the views of one kind of battle object, each found by the
+// One registry of a battle view: the views of one kind of battle object, each found by the
 // object it was made for. Objects are compared by identity, whichever interface they come as, so
 // that an enemy registered as its peek is found again as the object an effect is held on.
 #include <memory>
 #include <unordered_map>
 
-namespace sproutfall::scene::battle::_BattleSceneClipweaveView {
+namespace sproutfall::scene::battle::_BattleViewShell {
 
 template <typename View>
 class ViewRegistry {
@@ -46,4 +46,4 @@ private:
     std::unordered_map<const void*, std::shared_ptr<View>> views_;
 };
 
-}  // namespace sproutfall::scene::battle::_BattleSceneClipweaveView
+}  // namespace sproutfall::scene::battle::_BattleViewShell
