@@ -2,7 +2,10 @@
 // The logic scene of every battle but the tutorial, and the spine of the battle: it owns the
 // fixed-capacity entity lists, creates the battle systems and the player's controls, runs the
 // per-frame update that moves every entity in one fixed order, and hands over to a result scene
-// when the end countdown has run out.
+// when the end countdown has run out. Its jobs stand in a source file each beside this header:
+// the set-up and the frame order in BattleScene.cpp, the hit resolution in BattleSceneHits.cpp,
+// the creation in BattleSceneCreation.cpp, the deaths and removal in BattleSceneDeaths.cpp, the
+// input, pause and share in BattleSceneControls.cpp and the targeting in BattleSceneTargeting.cpp.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,6 +14,9 @@
 
 #include "sproutfall/context/LoopVecterTurn.h"
 #include "sproutfall/context/LoopVector.h"
+#include "sproutfall/scene/battle/BattleListPasses.h"
+#include "sproutfall/scene/battle/BattlePause.h"
+#include "sproutfall/scene/battle/BattleRifle.h"
 #include "sproutfall/scene/battle/BattleSceneParent.h"
 #include "sproutfall/scene/battle/attack/AttackArea.h"
 #include "sproutfall/scene/battle/attack/BulletForExplosionKind.h"
@@ -112,8 +118,6 @@ public:
     void pauseShare() override;
     // What the pause share says of a stage: its number and name, the game's page, the hashtags.
     static std::string pauseShareMessage(const lattix::util::EnumValue& stage);
-    // Quitting leads here.
-    static constexpr const char* STAGE_SELECT_SCENE = "sproutfall.scene.stageSelect.StageSelectScene";
 
     void callGameOver(system::GameOverKind::Index kind) override;
     void passChangeFormation(const std::shared_ptr<enemy::Boss>& boss) override;
@@ -244,7 +248,6 @@ private:
     void frameEffects();
     void frameAttackPass();
     void frameDeaths();
-    void frameKeptEffects();
     void frameAttackEnds();
     void frameLifeCounts();
     void frameRemovals();
@@ -285,6 +288,10 @@ private:
     TargetCircles blockCircles, subEnemyCircles, enemyCircles, bossCircles;
     bool inAttackPass = false;
     bool targetCirclesRead = false;
+
+    BattleListPasses lists{*this};
+    BattleRifle<BattleScene> rifle{*this};
+    BattlePause<BattleScene> pause{*this};
 };
 
 }  // namespace sproutfall::scene::battle

@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "lattix/core/GearDiffuseTool.h"
 #include "lattix/core/handler/GearDispatcherKind.h"
+#include "platform/random/MersenneTwister.h"
 #include "sproutfall/config/DevConfig.h"
 #include "sproutfall/context/GlobalStatus.h"
 #include "sproutfall/context/LogicSceneDispatcherKind.h"
+#include "sproutfall/device/BackKeyAction.h"
 #include "sproutfall/extensions/ShareManager.h"
 #include "sproutfall/feedback/FeedbackContainer.h"
 #include "sproutfall/scene/battle/BattleSceneInput.h"
@@ -69,6 +72,18 @@ void BattleSceneParent::saveGroundCountStart() {
 }
 
 void BattleSceneParent::run() { undefined(); }
+
+void BattleSceneParent::takeGeneratorAndBackKey(std::shared_ptr<platform::random::MersenneTwister>& generator) {
+    generator = gear.absorb<platform::random::MersenneTwister>(LATTIX_POS);
+    gear.releaseTask([&generator] { generator = nullptr; });
+    // The back key is taken here so that the platform never quits on it. The pause itself is the
+    // battle view's: it raises the recorded Pause through Hook for the same press, so that one
+    // press pauses once and a replay pauses where the run did.
+    backKeyAction = std::make_shared<device::BackKeyAction>();
+    auto backKey = backKeyAction;
+    gear.disposeTask([backKey] { backKey->dispose(); }, LATTIX_POS);
+}
+
 void BattleSceneParent::removeTutorialEffectObject(const std::shared_ptr<effect::EffectObject>&) { undefined(); }
 
 void BattleSceneParent::removeStartAnime(const std::shared_ptr<effect::BattleStartAnime>& anime) {
@@ -102,6 +117,16 @@ void BattleSceneParent::endlessStageNowHuntAppearance() {
 }
 
 void BattleSceneParent::diffusible(lattix::core::GearDiffuseTool&) { undefined(); }
+
+void BattleSceneParent::publishWithView(lattix::core::GearDiffuseTool& tool,
+                                        const lattix::util::EnumValue& viewSceneKind) {
+    tool.diffuse<BattleSceneParent>(sharedAs<BattleSceneParent>());
+    auto view = changeViewScene(viewSceneKind);
+    viewSceneOrder = std::dynamic_pointer_cast<BattleSceneViewOrder>(view);
+    if (!viewSceneOrder) throw std::runtime_error("バトルのビューシーンではありません: " + toString());
+    tool.diffuse<BattleSceneViewOrder>(viewSceneOrder);
+}
+
 void BattleSceneParent::createTutorialEffectObject(const std::shared_ptr<effect::EffectObject>&) { undefined(); }
 
 std::shared_ptr<enemy::TutorialEnemy> BattleSceneParent::createEnemyTutorial(const platform::geom::Point&, bool) {

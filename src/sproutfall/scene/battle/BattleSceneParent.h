@@ -5,6 +5,7 @@
 // "未定義" and are given by the scenes.
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "lattix/core/ClassMeta.h"
@@ -19,6 +20,9 @@ class GearDiffuseTool;
 }
 namespace platform::image {
 class BitmapData;
+}
+namespace platform::random {
+class MersenneTwister;
 }
 namespace sproutfall::config {
 class DevConfig;
@@ -162,6 +166,22 @@ public:
     // The tutorial battle's step machine; none in the normal battle.
     std::shared_ptr<stage::TutorialProcess> tutorialProcess;
     std::shared_ptr<device::BackKeyAction> backKeyAction;
+
+protected:
+    // The two set-up steps every battle begins with: the shared generator fetched into the
+    // scene's field, which is emptied when the scene is let go, and the back key taken.
+    void takeGeneratorAndBackKey(std::shared_ptr<platform::random::MersenneTwister>& generator);
+    // The Diffusible step of either scene: the scene published under BattleSceneParent, then its
+    // view scene of the kind asked for and published under BattleSceneViewOrder.
+    void publishWithView(lattix::core::GearDiffuseTool& tool, const lattix::util::EnumValue& viewSceneKind);
+    // The battle view, which goes on serving the scene that takes over at the battle's end through
+    // that scene's own contract.
+    template <typename Order>
+    std::shared_ptr<Order> viewForResult() const {
+        auto order = std::dynamic_pointer_cast<Order>(viewSceneOrder);
+        if (!order) throw std::runtime_error("バトルのビューが結果画面を表示できません");
+        return order;
+    }
 };
 
 }  // namespace sproutfall::scene::battle

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "sproutfall/context/LoopVector.h"
+#include "sproutfall/scene/battle/BattleListPasses.h"
+#include "sproutfall/scene/battle/BattlePause.h"
+#include "sproutfall/scene/battle/BattleRifle.h"
 #include "sproutfall/scene/battle/BattleSceneParent.h"
 
 namespace platform::random {
@@ -91,6 +94,10 @@ public:
 
 private:
     void hitPass(const std::shared_ptr<attack::AttackArea>& area);
+
+    BattleListPasses lists{*this};
+    BattleRifle<BattleTutorialScene> rifle{*this};
+    BattlePause<BattleTutorialScene> pause{*this};
 };
 
 }  // namespace sproutfall::scene::battle
