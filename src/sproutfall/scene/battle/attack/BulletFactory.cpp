@@ -32,84 +32,61 @@ std::shared_ptr<Bullet> BulletFactory::createTowerBullet(double angle, const Poi
     if (kind != tower::TowerKind::LightBowgun)
         throw std::runtime_error("ここにくるはずのないenum" + tower::TowerKind::of(kind).name());
     working.displayKind = BulletDisplayKind::Arrow;
-    working.seKind = SeKind::of(SeKind::Arrow01);
-    working.hitSeKind = SeKind::of(SeKind::Arrow02);
     aim(angle);
-    speed = 20;
-    lineLength = 20;
-    lineWidth = 2;
+    working.setStrike({.seKind = SeKind::of(SeKind::Arrow01),
+                       .hitSeKind = SeKind::of(SeKind::Arrow02),
+                       .knockBackPower = 3,
+                       .bindPower = VILLAGER_INCIPIENCE_POWER + VILLAGER_POWER * villagerPowerLevel,
+                       .backRevisionRate = 0.5});
     working.range = VILLAGER_INCIPIENCE_RANGE + VILLAGER_RANGE * villagerRangeLevel;
-    working.knockBackPower = 3;
-    working.bindPower = VILLAGER_INCIPIENCE_POWER + VILLAGER_POWER * villagerPowerLevel;
     working.KnockBackAngleRevisionRate = 1;
-    working.backRevisionRate = 0.5;
     working.penetrateMax = 1;
-    working.lifeMax = std::nullopt;
-    working.disappearCountMax = 0;
-    working.firstOffset = lineLength;
-    working.canBombPoint = false;
-    working.antiStick = false;
     working.isWallHit = true;
     working.bulletForExplosion = std::nullopt;
-    return build(start);
+    return build(start, {.speed = 20, .lineLength = 20, .lineWidth = 2});
 }
 
 std::shared_ptr<Bullet> BulletFactory::createPlayerBullet(double angle) {
     working.displayKind = BulletDisplayKind::Laser;
-    working.seKind = SeKind::of(SeKind::Rifle01);
-    working.hitSeKind = SeKind::of(SeKind::Hit02);
     aim(angle);
-    speed = 0;
-    lineLength = BattleConstant::STAGE_H;
-    lineWidth = 2;
-    working.range = BattleConstant::STAGE_H;
-    working.knockBackPower = 20;
-    working.bindPower = 0;
-    working.KnockBackAngleRevisionRate = 0.8;
-    working.backRevisionRate = 0;
-    working.penetrateMax = playerPenetrationLevel;
     // Spent by the first hit pass: the shot strikes once and is gone in that frame.
-    working.lifeMax = 0;
-    working.disappearCountMax = 0;
-    working.firstOffset = lineLength;
-    working.canBombPoint = true;
-    working.antiStick = true;
+    working.setStrike({.seKind = SeKind::of(SeKind::Rifle01),
+                       .hitSeKind = SeKind::of(SeKind::Hit02),
+                       .knockBackPower = 20,
+                       .lifeMax = 0,
+                       .canBombPoint = true,
+                       .antiStick = true});
+    working.range = BattleConstant::STAGE_H;
+    working.KnockBackAngleRevisionRate = 0.8;
+    working.penetrateMax = playerPenetrationLevel;
     working.isWallHit = false;
     working.bulletForExplosion = std::nullopt;
-    return build(BattleConstant::PLAYER_POINT);
+    return build(BattleConstant::PLAYER_POINT, {.speed = 0, .lineLength = BattleConstant::STAGE_H, .lineWidth = 2});
 }
 
 std::shared_ptr<Bullet> BulletFactory::createFlickBullet(double angle, FlickAttackKind::Index kind) {
     if (kind != FlickAttackKind::StunGrenade)
         throw std::runtime_error("ここにくるはずのないenum" + std::to_string(int(kind)));
     working.displayKind = BulletDisplayKind::StunGrenade;
-    working.seKind = SeKind::of(SeKind::Grenade01);
-    working.hitSeKind = SeKind::of(SeKind::None);
     aim(angle);
-    speed = GRENADE_INCIPIENCE_SPEED + PLAYER_GRENADE_LEVEL_SPEED * playerGrenadeLevel;
-    lineLength = 40;
-    lineWidth = 20;
+    working.setStrike(
+        {.seKind = SeKind::of(SeKind::Grenade01), .bindPower = 900, .backRevisionRate = 0.5, .antiStick = true});
     working.range = GRENADE_INCIPIENCE_RANGE + PLAYER_GRENADE_LEVEL_RANGE * playerGrenadeLevel;
-    working.knockBackPower = 0;
-    working.bindPower = 900;
     working.KnockBackAngleRevisionRate = 0.8;
-    working.backRevisionRate = 0.5;
     working.penetrateMax = 1;
-    working.lifeMax = std::nullopt;
-    working.disappearCountMax = 0;
-    working.firstOffset = lineLength;
-    working.canBombPoint = false;
-    working.antiStick = true;
     working.isWallHit = true;
     working.bulletForExplosion = BulletForExplosionKind::StunGrenade;
-    return build(BattleConstant::PLAYER_POINT);
+    const double speed = GRENADE_INCIPIENCE_SPEED + PLAYER_GRENADE_LEVEL_SPEED * playerGrenadeLevel;
+    return build(BattleConstant::PLAYER_POINT, {.speed = speed, .lineLength = 40, .lineWidth = 20});
 }
 
-std::shared_ptr<Bullet> BulletFactory::build(const Point& start) {
+std::shared_ptr<Bullet> BulletFactory::build(const Point& start, const Launch& launch) {
+    // The head starts one line length ahead, so that the line covers the muzzle.
+    working.firstOffset = launch.lineLength;
     auto setup = std::make_shared<BulletSetup>(working);
-    setup->shape = AttackShape::line(
-        std::make_shared<AttackShapeLine>(working.angle, lineLength, lineWidth, working.cos, working.sin));
-    return std::make_shared<Bullet>(setup, start, speed);
+    setup->shape = AttackShape::line(std::make_shared<AttackShapeLine>(working.angle, launch.lineLength,
+                                                                       launch.lineWidth, working.cos, working.sin));
+    return std::make_shared<Bullet>(setup, start, launch.speed);
 }
 
 }  // namespace sproutfall::scene::battle::attack

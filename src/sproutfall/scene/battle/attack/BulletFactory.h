@@ -47,14 +47,18 @@ public:
     int32_t playerPenetrationLevel;
 
 private:
+    // What a bullet's launch takes besides its recipe: its speed, and its line's length and width.
+    struct Launch {
+        double speed;
+        double lineLength;
+        double lineWidth;
+    };
+
     // The recipe is filled here by each create and copied into a fresh one by build().
     void aim(double angle);
-    std::shared_ptr<Bullet> build(const platform::geom::Point& start);
+    std::shared_ptr<Bullet> build(const platform::geom::Point& start, const Launch& launch);
 
     BulletSetup working;
-    double lineLength = 0;
-    double lineWidth = 0;
-    double speed = 0;
 };
 
 }  // namespace sproutfall::scene::battle::attack

@@ -18,18 +18,15 @@ ExplosionFactory::ExplosionFactory(std::shared_ptr<powerUp::data::VillageStateus
 
 std::shared_ptr<Explosion> ExplosionFactory::createNormalExplosion(double r, const Point& centre) {
     working.displayKind = ExplosionDisplayKind::Normal;
-    // The sound manager takes the family's next variant in turn.
-    working.seKind = SeKind::of(SeKind::Explosion01_03);
-    working.hitSeKind = SeKind::of(SeKind::None);
     working.r = r;
-    working.knockBackPower = 20;
-    working.bindPower = 0;
-    working.backRevisionRate = 0;
-    working.lifeMax = 1;
-    working.disappearCountMax = 30;
-    working.canBombPoint = true;
-    working.antiStick = true;
     working.penetrationExplosion = false;
+    // The sound manager takes the family's next variant in turn.
+    working.setStrike({.seKind = SeKind::of(SeKind::Explosion01_03),
+                       .knockBackPower = 20,
+                       .lifeMax = 1,
+                       .disappearCountMax = 30,
+                       .canBombPoint = true,
+                       .antiStick = true});
     return build(centre);
 }
 
@@ -38,34 +35,26 @@ std::shared_ptr<Explosion> ExplosionFactory::createBulletForExplosion(const Poin
     if (kind != BulletForExplosionKind::StunGrenade)
         throw std::runtime_error("ここにくるはずのないenum" + BulletForExplosionKind::of(kind).name());
     working.displayKind = ExplosionDisplayKind::Normal;
-    working.seKind = SeKind::of(SeKind::Explosion04);
-    working.hitSeKind = SeKind::of(SeKind::None);
     working.r = GRENADE_INCIPIENCE_HIT_R + PLAYER_GRENADE_LEVEL_HIT_R * playerGrenadeLevel * playerGrenadeLevel;
-    working.knockBackPower = 20;
-    working.bindPower = 1200;
-    working.backRevisionRate = 1;
-    working.lifeMax = 1;
-    working.disappearCountMax = 30;
-    working.canBombPoint = true;
-    working.antiStick = true;
     working.penetrationExplosion = true;
+    working.setStrike({.seKind = SeKind::of(SeKind::Explosion04),
+                       .knockBackPower = 20,
+                       .bindPower = 1200,
+                       .backRevisionRate = 1,
+                       .lifeMax = 1,
+                       .disappearCountMax = 30,
+                       .canBombPoint = true,
+                       .antiStick = true});
     return build(centre);
 }
 
 std::shared_ptr<Explosion> ExplosionFactory::createAllExplosion() {
     working.displayKind = ExplosionDisplayKind::Normal;
-    working.seKind = SeKind::of(SeKind::ExplosionWin);
-    working.hitSeKind = SeKind::of(SeKind::None);
     working.r = 800;
-    working.knockBackPower = 0;
-    working.bindPower = 0;
-    working.backRevisionRate = 0;
-    // Strikes in every hit pass until the battle ends.
-    working.lifeMax = std::nullopt;
-    working.disappearCountMax = 30;
-    working.canBombPoint = true;
-    working.antiStick = true;
     working.penetrationExplosion = true;
+    // Strikes in every hit pass until the battle ends.
+    working.setStrike(
+        {.seKind = SeKind::of(SeKind::ExplosionWin), .disappearCountMax = 30, .canBombPoint = true, .antiStick = true});
     return build({BattleConstant::STAGE_W / 2, BattleConstant::STAGE_H / 2});
 }
 

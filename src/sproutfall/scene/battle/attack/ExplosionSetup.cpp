@@ -2,14 +2,10 @@
 
 #include "lattix/util/Value.h"
 #include "sproutfall/scene/battle/attack/AttackShape.h"
-#include "sproutfall/util/SeKind.h"
 
 namespace sproutfall::scene::battle::attack {
 
-ExplosionSetup::ExplosionSetup()
-    : shape(AttackShape::circle(0)),
-      seKind(util::SeKind::of(util::SeKind::None)),
-      hitSeKind(util::SeKind::of(util::SeKind::None)) {}
+ExplosionSetup::ExplosionSetup() : AttackSetup{.lifeMax = 1}, shape(AttackShape::circle(0)) {}
 
 std::string ExplosionSetup::toString() const {
     return "[ExplosionSetup " + ExplosionDisplayKind::of(displayKind).name() + " r=" + lattix::util::realToText(r) +

@@ -8,7 +8,6 @@
 #include "sproutfall/clipweave/Marker.h"
 #include "sproutfall/scene/battle/BattleSceneParent.h"
 #include "sproutfall/scene/battle/attack/AttackArea.h"
-#include "sproutfall/scene/battle/enemy/_Boss/BossGaugeOrder.h"
 #include "sproutfall/scene/battle/ui/BossGauge.h"
 #include "sproutfall/scene/stageSelect/SelectStage.h"
 #include "sproutfall/util/BattleConstant.h"
@@ -114,7 +113,7 @@ bool Boss::calcDamage(const std::shared_ptr<attack::AttackArea>& area) {
         state = BossStateKind::Damage;
         --bossStamina;
         commandBomb();
-        _Boss::BossGaugeOrder::scale(*battleScene->bossGauge, bossStamina);
+        battleScene->bossGauge->calcNowGaugeScale(bossStamina);
         return true;
     }
     // Rifle shots and arrows only show that they struck.

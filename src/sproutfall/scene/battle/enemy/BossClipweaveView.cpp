@@ -23,13 +23,10 @@ LATTIX_GEAR_META_TABLE(BossClipweaveView, lattix::core::GearHolderImpl,
 
 BossClipweaveView::BossClipweaveView(platform::gpu::SpritePtr shadowLayer_, platform::gpu::SpritePtr enemylayer_,
                                      std::shared_ptr<BossPeek> peek_, const std::shared_ptr<Boss>& boss_)
-    : shadowLayer(std::move(shadowLayer_)),
+    : HitAreaObjectView(std::move(shadowLayer_), boss_->kind, boss_->displayReverse, boss_->shadowScale),
       enemylayer(std::move(enemylayer_)),
       peek(std::move(peek_)),
-      boss(boss_),
-      enemyKind(boss_->kind),
-      displayReverse(boss_->displayReverse),
-      shadowScale(boss_->shadowScale) {
+      boss(boss_) {
     // The boss holds this view as its order: let go of it once the view is gone.
     gear.releaseTask([this] {
         peek = nullptr;
@@ -41,37 +38,10 @@ BossClipweaveView::BossClipweaveView(platform::gpu::SpritePtr shadowLayer_, plat
 void BossClipweaveView::run() {
     if (enemyKind != EnemyClassKind::Romanesca)
         throw std::runtime_error("未設定 " + EnemyClassKind::of(enemyKind).name());
-    auto builder = gpuOperator;
-
-    // A pooled picture keeps its last user's transform: visibility and scales are set afresh.
-    shadowDisplay = builder->getObjectAs<Animation>(Resolver::Shadow);
-    auto shadow = shadowDisplay;
-    gear.disposeTask([builder, shadow] { builder->releaseObject(Resolver::Shadow, shadow); }, LATTIX_POS);
-    shadowDisplay->setVisible(true);
     // Sized once, by the hit circle of the moment.
-    shadowDisplay->setScale(boss->hitR * shadowScale / 100);
-    shadowLayer->addChild(shadowDisplay);
-
-    inner = platform::gpu::Sprite::create();
-    inner->setTouchable(false);
-    enemylayer->addChild(inner);
-    auto holder = inner;
-    gear.disposeTask([holder] { holder->removeFromParent(true); }, LATTIX_POS);
-
-    enemyDisplay = builder->getObjectAs<Container>(Resolver::BossRomanesca);
-    auto body = enemyDisplay;
-    gear.disposeTask([builder, body] { builder->releaseObject(Resolver::BossRomanesca, body); }, LATTIX_POS);
+    buildShadow(gear, gpuOperator, boss->hitR * shadowScale / 100);
     // Never mirrored.
-    enemyDisplay->setVisible(true);
-    enemyDisplay->setPosition(0, 0);
-    enemyDisplay->setRotation(0);
-    enemyDisplay->setScale(1);
-    inner->addChild(enemyDisplay);
-
-    bowLayer = platform::gpu::Sprite::create();
-    inner->addChild(bowLayer);
-    auto arrows = bowLayer;
-    gear.disposeTask([arrows] { arrows->removeFromParent(true); }, LATTIX_POS);
+    enemyDisplay = buildPicture(gear, gpuOperator, enemylayer, Resolver::BossRomanesca, 1, 1);
 }
 
 void BossClipweaveView::draw() {

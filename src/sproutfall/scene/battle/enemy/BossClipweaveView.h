@@ -11,14 +11,7 @@
 #include "lattix/core/GearHolderImpl.h"
 #include "platform/gpu/Sprite.h"
 #include "sproutfall/scene/battle/enemy/BossViewOrder.h"
-#include "sproutfall/scene/battle/enemy/EnemyClassKind.h"
 #include "sproutfall/scene/battle/enemy/HitAreaObjectView.h"
-
-namespace sproutfall::clipweave::display {
-class Animation;
-class Container;
-class ExtendedGpuOperator;
-}  // namespace sproutfall::clipweave::display
 
 namespace sproutfall::scene::battle::enemy {
 
@@ -39,16 +32,11 @@ public:
 
     std::string toString() const override { return "[object BossClipweaveView]"; }
 
-    platform::gpu::SpritePtr shadowLayer;
     platform::gpu::SpritePtr enemylayer;
     std::shared_ptr<BossPeek> peek;
     // The boss behind the peek, whose fields the view reads.
     std::shared_ptr<Boss> boss;
-    EnemyClassKind::Index enemyKind;
-    int32_t displayReverse;
-    double shadowScale;
     std::shared_ptr<clipweave::display::ExtendedGpuOperator> gpuOperator;
-    std::shared_ptr<clipweave::display::Animation> shadowDisplay;
     std::shared_ptr<clipweave::display::Container> enemyDisplay;
 };
 

@@ -10,14 +10,7 @@
 #include "lattix/core/GearHolderImpl.h"
 #include "platform/gpu/Sprite.h"
 #include "sproutfall/scene/battle/enemy/EnemyBlockViewOrder.h"
-#include "sproutfall/scene/battle/enemy/EnemyClassKind.h"
 #include "sproutfall/scene/battle/enemy/HitAreaObjectView.h"
-
-namespace sproutfall::clipweave::display {
-class Animation;
-class Container;
-class ExtendedGpuOperator;
-}  // namespace sproutfall::clipweave::display
 
 namespace sproutfall::scene::battle::enemy {
 
@@ -43,17 +36,12 @@ public:
 
     std::string toString() const override { return "[object EnemyBlockClipweaveView]"; }
 
-    platform::gpu::SpritePtr shadowLayer;
     platform::gpu::SpritePtr enemyBlocklayer;
     std::shared_ptr<EnemyBlockPeek> peek;
     // The block behind the peek, whose fields the view reads.
     std::shared_ptr<EnemyBlock> block;
-    EnemyClassKind::Index enemyKind;
-    int32_t displayReverse;
-    double shadowScale;
     double enemyScale;
     std::shared_ptr<clipweave::display::ExtendedGpuOperator> gpuOperator;
-    std::shared_ptr<clipweave::display::Animation> shadowDisplay;
     std::shared_ptr<clipweave::display::Container> enemyBlockDisplay;
 };
 

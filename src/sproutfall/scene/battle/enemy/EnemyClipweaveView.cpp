@@ -18,14 +18,11 @@ using clipweave::display::ExtendedGpuOperator;
 
 EnemyClipweaveView::EnemyClipweaveView(platform::gpu::SpritePtr shadowLayer_, platform::gpu::SpritePtr enemylayer_,
                                        std::shared_ptr<EnemyPeek> peek_, const std::shared_ptr<Enemy>& enemy_)
-    : shadowLayer(std::move(shadowLayer_)),
+    : HitAreaObjectView(std::move(shadowLayer_), enemy_->kind, enemy_->displayReverse, enemy_->shadowScale),
       enemylayer(std::move(enemylayer_)),
       peek(std::move(peek_)),
       enemy(enemy_),
       enemyScale(enemy_->enemyScale),
-      enemyKind(enemy_->kind),
-      displayReverse(enemy_->displayReverse),
-      shadowScale(enemy_->shadowScale),
       allExplosionBomb(enemy_->allExplosionBomb) {
     gear.disableAutoInitialize();
     gear.runHandlerList().add([this] { run(); }, LATTIX_POS);
@@ -57,38 +54,10 @@ int32_t EnemyClipweaveView::shadowFrame(double z) {
 
 void EnemyClipweaveView::run() {
     gpuOperator = gear.absorb<ExtendedGpuOperator>(LATTIX_POS);
-    auto builder = gpuOperator;
-
-    // A pooled picture keeps its last user's transform: visibility and scales are set afresh.
-    shadowDisplay = builder->getObjectAs<Animation>(Resolver::Shadow);
-    auto shadow = shadowDisplay;
-    gear.disposeTask([builder, shadow] { builder->releaseObject(Resolver::Shadow, shadow); }, LATTIX_POS);
-    shadowDisplay->setVisible(true);
     // Sized once, by the hit circle of the enemy's first frame.
-    shadowDisplay->setScale(enemy->hitR * shadowScale / 100);
-    shadowLayer->addChild(shadowDisplay);
-
-    inner = platform::gpu::Sprite::create();
-    inner->setTouchable(false);
-    enemylayer->addChild(inner);
-    auto holder = inner;
-    gear.disposeTask([holder] { holder->removeFromParent(true); }, LATTIX_POS);
-
-    const std::string key = bodyKey(enemyKind, allExplosionBomb);
-    enemyDisplay = builder->getObjectAs<Container>(key);
-    auto body = enemyDisplay;
-    gear.disposeTask([builder, key, body] { builder->releaseObject(key, body); }, LATTIX_POS);
-    enemyDisplay->setVisible(true);
-    enemyDisplay->setPosition(0, 0);
-    enemyDisplay->setRotation(0);
-    enemyDisplay->setScaleX(enemyScale * displayReverse);
-    enemyDisplay->setScaleY(enemyScale);
-    inner->addChild(enemyDisplay);
-
-    bowLayer = platform::gpu::Sprite::create();
-    inner->addChild(bowLayer);
-    auto arrows = bowLayer;
-    gear.disposeTask([arrows] { arrows->removeFromParent(true); }, LATTIX_POS);
+    buildShadow(gear, gpuOperator, enemy->hitR * shadowScale / 100);
+    enemyDisplay = buildPicture(gear, gpuOperator, enemylayer, bodyKey(enemyKind, allExplosionBomb),
+                                enemyScale * displayReverse, enemyScale);
 }
 
 void EnemyClipweaveView::draw() {

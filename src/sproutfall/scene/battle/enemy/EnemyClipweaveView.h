@@ -12,12 +12,6 @@
 #include "sproutfall/scene/battle/enemy/EnemyViewOrder.h"
 #include "sproutfall/scene/battle/enemy/HitAreaObjectView.h"
 
-namespace sproutfall::clipweave::display {
-class Animation;
-class Container;
-class ExtendedGpuOperator;
-}  // namespace sproutfall::clipweave::display
-
 namespace sproutfall::scene::battle::enemy {
 
 class Enemy;
@@ -43,18 +37,13 @@ public:
 
     std::string toString() const override { return "[object EnemyClipweaveView]"; }
 
-    platform::gpu::SpritePtr shadowLayer;
     platform::gpu::SpritePtr enemylayer;
     std::shared_ptr<EnemyPeek> peek;
     // The enemy behind the peek, whose fields the view reads.
     std::shared_ptr<Enemy> enemy;
     double enemyScale;
-    EnemyClassKind::Index enemyKind;
-    int32_t displayReverse;
-    double shadowScale;
     bool allExplosionBomb;
     std::shared_ptr<clipweave::display::ExtendedGpuOperator> gpuOperator;
-    std::shared_ptr<clipweave::display::Animation> shadowDisplay;
     std::shared_ptr<clipweave::display::Container> enemyDisplay;
 };
 

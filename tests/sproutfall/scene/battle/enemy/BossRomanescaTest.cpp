@@ -1,7 +1,7 @@
 // The Romanesca on the field: its fall and landing, out of reach until it turns to its
-// formations; one stamina point per blast with its damage window, the push of a blast and the
-// line hits that only show; the walks and the attacks of its formations, one after another as the
-// spawner finishes them; its death with the finale.
+// formations; one stamina point per blast with its damage window, shown on the boss gauge, the
+// push of a blast and the line hits that only show; the walks and the attacks of its formations,
+// one after another as the spawner finishes them; its death with the finale.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -249,6 +249,35 @@ TEST_F(BossRomanescaTest,
     EXPECT_THAT(answers, ElementsAre(true));
     EXPECT_EQ(boss->bossStamina, 22);
     EXPECT_EQ(boss->state, BossStateKind::Damage);
+}
+
+TEST_F(BossRomanescaTest, ItsGaugeStartsFullAtItsLandingAndAfterEachHurtingBlastShowsTheStaminaLeft) {
+    begin(SelectStage::Stage20Scene);
+    auto boss = spawnBoss();
+    const auto& gauge = *scene->bossGauge;
+    frames(33);
+    EXPECT_FALSE(gauge.flag) << "unseen while the boss falls";
+    frames(1);
+    EXPECT_TRUE(gauge.flag);
+    EXPECT_EQ(gauge.bossMaxHp, 12);
+    EXPECT_EQ(gauge.nowGaugeScale, 5);
+    frames(kReady - 34);
+
+    std::vector<double> bars;
+    while (boss->bossStamina > 0 && bars.size() < 12) {
+        blastsNextFrame(boss, 1);
+        bars.push_back(gauge.nowGaugeScale);
+        // Neither a blast in the damage window nor a rifle shot moves the bar.
+        blastsNextFrame(boss, 1);
+        hitPass->queued.push_back([&] { boss->calcDamage(laserAt(boss->getHitAreaPoint())); });
+        frames(1);
+        EXPECT_EQ(gauge.nowGaugeScale, bars.back()) << "after hurting blast " << bars.size();
+        frames(8);
+    }
+    EXPECT_THAT(bars, ::testing::Pointwise(::testing::DoubleNear(1e-9),
+                                           {55 / 12.0, 50 / 12.0, 3.75, 40 / 12.0, 35 / 12.0, 2.5, 25 / 12.0, 20 / 12.0,
+                                            1.25, 10 / 12.0, 5 / 12.0, 0.0}));
+    EXPECT_EQ(boss->state, BossStateKind::Corpse);
 }
 
 TEST_F(BossRomanescaTest, LinesShowTheirHitAndSoundButNeverHurtItWhileASecondBlastInTheWindowDoesNothing) {

@@ -1,8 +1,7 @@
 #pragma once
 // The Romanesca falls in from 550 above (240, 200), ever faster, and lands when its height reaches
 // the ground; on stage 10 its landing plays its cut-in.
-#include <cstdint>
-
+#include "sproutfall/scene/battle/enemy/AppearanceFall.h"
 #include "sproutfall/scene/battle/enemy/_BossRomanesca/AiState.h"
 
 namespace sproutfall::scene::battle::enemy::_BossRomanesca {
@@ -12,8 +11,7 @@ public:
     explicit Appearance(BossRomanesca& owner);
     void execute(BossRomanesca& owner) override;
 
-    // The fall's speed grows by this factor each update.
-    double acceleration;
+    AppearanceFall fall;
 };
 
 }  // namespace sproutfall::scene::battle::enemy::_BossRomanesca

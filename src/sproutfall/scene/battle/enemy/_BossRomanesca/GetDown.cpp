@@ -2,7 +2,6 @@
 
 #include "sproutfall/scene/battle/BattleSceneParent.h"
 #include "sproutfall/scene/battle/enemy/BossRomanesca.h"
-#include "sproutfall/scene/battle/enemy/_Boss/BossGaugeOrder.h"
 #include "sproutfall/scene/battle/ui/BossGauge.h"
 #include "sproutfall/util/SeKind.h"
 #include "sproutfall/util/SoundManager.h"
@@ -13,7 +12,7 @@ GetDown::GetDown(BossRomanesca& owner) : countLimit(50) {
     owner.changeAnime(BossAnimeKind::Pop, false);
     owner.battleScene->soundManager->seRequest(util::SeKind::of(util::SeKind::ShootHitHarpoon));
     owner.battleScene->screenShakesComparison(30);
-    _Boss::BossGaugeOrder::start(*owner.battleScene->bossGauge, owner.bossStamina);
+    owner.battleScene->bossGauge->bossGaugeStart(owner.bossStamina);
 }
 
 void GetDown::execute(BossRomanesca& owner) {

@@ -1,6 +1,7 @@
 #pragma once
 // The bean falls in from 550 above its landing point, ever faster, and lands when its height
 // reaches the ground.
+#include "sproutfall/scene/battle/enemy/AppearanceFall.h"
 #include "sproutfall/scene/battle/enemy/_EnemyBean/AiState.h"
 
 namespace sproutfall::scene::battle::enemy::_EnemyBean {
@@ -10,8 +11,7 @@ public:
     explicit Appearance(EnemyBean& owner);
     void execute(EnemyBean& owner) override;
 
-    // The fall's speed grows by this factor each update.
-    double acceleration;
+    AppearanceFall fall;
 };
 
 }  // namespace sproutfall::scene::battle::enemy::_EnemyBean

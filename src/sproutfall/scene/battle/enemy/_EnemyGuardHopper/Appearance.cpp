@@ -1,25 +1,14 @@
 #include "sproutfall/scene/battle/enemy/_EnemyGuardHopper/Appearance.h"
 
-#include "sproutfall/scene/battle/BattleSceneParent.h"
 #include "sproutfall/scene/battle/enemy/EnemyGuardHopper.h"
 
 namespace sproutfall::scene::battle::enemy::_EnemyGuardHopper {
 
-Appearance::Appearance(EnemyGuardHopper& owner) : acceleration(1.06) {
-    owner.state = EnemyStateKind::Appearance;
-    owner.enemyViewOrder->callEnemyState(owner.state);
-    owner.changeAnime(EnemyAnimeKind::Appearance, false);
-    owner.animusZ = 5;
-    owner.z = -550;
-    owner.calcWalkAnglePoint(owner.basicAngle);
-}
+Appearance::Appearance(EnemyGuardHopper& owner) { fall.start(owner); }
 
 void Appearance::execute(EnemyGuardHopper& owner) {
-    owner.animusZ *= acceleration;
-    owner.z += owner.animusZ;
-    if (owner.z < 0) return;
-    if (owner.cutinType) owner.battleScene->enemyCutinAnime(owner.kind);
-    owner.z = 0;
+    if (!fall.landed(owner)) return;
+    // Its hop gravity takes over now: left with the fall's speed it would bounce off the ground.
     owner.animusZ = 0;
     owner.setAiState<GetDown>();
 }

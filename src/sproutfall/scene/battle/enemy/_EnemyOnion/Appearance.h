@@ -1,6 +1,7 @@
 #pragma once
 // The onion falls in from 550 above its landing point, ever faster, and lands when its height
 // reaches the ground.
+#include "sproutfall/scene/battle/enemy/AppearanceFall.h"
 #include "sproutfall/scene/battle/enemy/_EnemyOnion/AiState.h"
 
 namespace sproutfall::scene::battle::enemy::_EnemyOnion {
@@ -10,8 +11,7 @@ public:
     explicit Appearance(EnemyOnion& owner);
     void execute(EnemyOnion& owner) override;
 
-    // The fall's speed grows by this factor each update.
-    double acceleration;
+    AppearanceFall fall;
 };
 
 }  // namespace sproutfall::scene::battle::enemy::_EnemyOnion

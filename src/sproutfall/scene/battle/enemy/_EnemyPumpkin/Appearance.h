@@ -1,6 +1,7 @@
 #pragma once
 // The pumpkin falls in from 550 above its landing point, ever faster, and lands when its height
 // reaches the ground.
+#include "sproutfall/scene/battle/enemy/AppearanceFall.h"
 #include "sproutfall/scene/battle/enemy/_EnemyPumpkin/AiState.h"
 
 namespace sproutfall::scene::battle::enemy::_EnemyPumpkin {
@@ -10,8 +11,7 @@ public:
     explicit Appearance(EnemyPumpkin& owner);
     void execute(EnemyPumpkin& owner) override;
 
-    // The fall's speed grows by this factor each update.
-    double acceleration;
+    AppearanceFall fall;
 };
 
 }  // namespace sproutfall::scene::battle::enemy::_EnemyPumpkin

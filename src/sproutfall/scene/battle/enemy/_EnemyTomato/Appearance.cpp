@@ -1,26 +1,13 @@
 #include "sproutfall/scene/battle/enemy/_EnemyTomato/Appearance.h"
 
-#include "sproutfall/scene/battle/BattleSceneParent.h"
 #include "sproutfall/scene/battle/enemy/EnemyTomato.h"
 
 namespace sproutfall::scene::battle::enemy::_EnemyTomato {
 
-Appearance::Appearance(EnemyTomato& owner) : acceleration(1.06) {
-    owner.state = EnemyStateKind::Appearance;
-    owner.enemyViewOrder->callEnemyState(owner.state);
-    owner.changeAnime(EnemyAnimeKind::Appearance, false);
-    owner.animusZ = 5;
-    owner.z = -550;
-    owner.calcWalkAnglePoint(owner.basicAngle);
-}
+Appearance::Appearance(EnemyTomato& owner) { fall.start(owner); }
 
 void Appearance::execute(EnemyTomato& owner) {
-    owner.animusZ *= acceleration;
-    owner.z += owner.animusZ;
-    if (owner.z < 0) return;
-    if (owner.cutinType) owner.battleScene->enemyCutinAnime(owner.kind);
-    owner.z = 0;
-    owner.setAiState<GetDown>();
+    if (fall.landed(owner)) owner.setAiState<GetDown>();
 }
 
 }  // namespace sproutfall::scene::battle::enemy::_EnemyTomato
