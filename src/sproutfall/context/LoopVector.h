@@ -24,6 +24,7 @@ public:
             if (!slot) {
                 slot = object;
                 ++count;
+                ++changes;
                 return;
             }
         }
@@ -37,6 +38,7 @@ public:
             if (slot.get() == &object) {
                 slot.reset();
                 --count;
+                ++changes;
                 return;
             }
         }
@@ -82,6 +84,9 @@ public:
     int32_t length;
     int32_t index = 0;
     int32_t count = 0;
+    // Goes up with every store and removal, so that what was read of the slots can tell whether
+    // it still holds.
+    uint64_t changes = 0;
 };
 
 }  // namespace sproutfall::context

@@ -18,6 +18,7 @@
 #include "sproutfall/scene/battle/BattlePause.h"
 #include "sproutfall/scene/battle/BattleRifle.h"
 #include "sproutfall/scene/battle/BattleSceneParent.h"
+#include "sproutfall/scene/battle/TargetCircles.h"
 #include "sproutfall/scene/battle/attack/AttackArea.h"
 #include "sproutfall/scene/battle/attack/BulletForExplosionKind.h"
 #include "sproutfall/scene/battle/attack/FlickAttackKind.h"
@@ -267,24 +268,7 @@ private:
     std::vector<std::shared_ptr<enemy::HitAreaObject>> hitEnemyList;
     std::vector<std::shared_ptr<enemy::HitAreaObject>> hitBossList;
     std::vector<std::shared_ptr<enemy::HitAreaObject>> hitBodyList;
-    // The targets' hit circles, read once for the frame's attack pass: every attack tests every
-    // target, and reading each target again for each attack waits on memory. They hold only while
-    // the attacks have changed nothing: an attack that touches a target (whose damage may change
-    // the lists or a target's circle) or leaves its line has them read again. Outside the pass the
-    // targets are read where they stand.
-    struct TargetCircles {
-        // What each slot held when read.
-        std::vector<const enemy::HitAreaObject*> target;
-        std::vector<platform::geom::Point> centre;
-        std::vector<double> r;
-        explicit TargetCircles(size_t capacity = 0) : target(capacity), centre(capacity), r(capacity) {}
-        template <typename T>
-        void read(const context::LoopVector<T>& list);
-        // True where the slot still holds the target read and the attack cannot reach its circle.
-        bool outOfReach(size_t slot, const enemy::HitAreaObject* now, const attack::AttackArea::Reach& reach) const {
-            return target[slot] == now && !reach.mayHit(enemy::HitArea(centre[slot], r[slot]));
-        }
-    };
+    // What the attack pass reads of each target list.
     TargetCircles blockCircles, subEnemyCircles, enemyCircles, bossCircles;
     bool inAttackPass = false;
     bool targetCirclesRead = false;

@@ -68,30 +68,18 @@ void sortHitList(std::vector<std::shared_ptr<enemy::HitAreaObject>>& list) {
 
 }  // namespace
 
-template <typename T>
-void BattleScene::TargetCircles::read(const context::LoopVector<T>& list) {
-    for (size_t slot = 0; slot < list.vector.size(); ++slot) {
-        const T* now = list.vector[slot].get();
-        target[slot] = now;
-        if (!now) continue;
-        centre[slot] = now->getHitAreaPoint();
-        r[slot] = now->hitR;
-    }
-}
-
 namespace {
 
-// The walk of LoopVector::loop without taking a hold on each target (the attack's tests neither
-// remove from the list nor store into it), passing over the targets that the circles read show
-// out of reach.
-template <typename T, typename Circles, typename F>
-void eachTarget(const context::LoopVector<T>& list, const Circles* circles, const attack::AttackArea::Reach& reach,
+// Every occupied slot, or, with the circles read, only those the reach may touch.
+template <typename T, typename F>
+void eachTarget(const context::LoopVector<T>& list, TargetCircles* circles, const attack::AttackArea::Reach& reach,
                 F&& function) {
-    for (int32_t slot = 0; slot < list.length; ++slot) {
-        const std::shared_ptr<T>& target = list.vector[size_t(slot)];
-        if (!target || (circles && circles->outOfReach(size_t(slot), target.get(), reach))) continue;
-        function(target);
+    if (circles) {
+        circles->eachInReach(list, reach, function);
+        return;
     }
+    for (int32_t slot = 0; slot < list.length; ++slot)
+        if (const std::shared_ptr<T>& target = list.vector[size_t(slot)]) function(target);
 }
 
 }  // namespace

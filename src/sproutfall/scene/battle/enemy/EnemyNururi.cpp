@@ -28,14 +28,14 @@ void EnemyNururi::passNururi(int32_t self, Enemy& enemy, const context::LoopVect
     // No pair reaches farther than this, and the cells are ordered as the coordinates are, so
     // every neighbour that can pass the box test lies in the cells between the reach's corners.
     const double reach = hitR + largestR;
-    const int32_t left = column(x - reach);
-    const int32_t right = column(x + reach);
-    const int32_t top = row(y - reach);
-    const int32_t bottom = row(y + reach);
+    const int32_t left = grid.column(x - reach);
+    const int32_t right = grid.column(x + reach);
+    const int32_t top = grid.row(y - reach);
+    const int32_t bottom = grid.row(y + reach);
     int32_t overlaps = 0;
     for (int32_t r = top; r <= bottom; ++r) {
         for (int32_t c = left; c <= right; ++c) {
-            for (int32_t slot = head[size_t(r * columns + c)]; slot >= 0;) {
+            for (int32_t slot = head[size_t(r * grid.columns + c)]; slot >= 0;) {
                 const Node& other = nodes[size_t(slot)];
                 const bool itself = slot == self;
                 slot = other.next;
@@ -78,42 +78,12 @@ void EnemyNururi::place(const context::LoopVector<Enemy>& list) {
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
-    // A cell as wide as the largest pair of hit radii, so that a walker's reach covers three cells
-    // a side; wider where the crowd is spread over more than the cells allowed a side.
-    originX = left;
-    originY = top;
-    columns = 1;
-    rows = 1;
-    perCell = 0;
-    const double width = right - left;
-    const double height = bottom - top;
-    const double size = std::max({2 * largestR, width / MAX_CELLS_A_SIDE, height / MAX_CELLS_A_SIDE});
-    if (std::isfinite(width) && std::isfinite(height) && std::isfinite(size) && size > 0) {
-        perCell = 1 / size;
-        columns = std::min(MAX_CELLS_A_SIDE, int32_t(width * perCell) + 1);
-        rows = std::min(MAX_CELLS_A_SIDE, int32_t(height * perCell) + 1);
-    }
-    std::fill(head.begin(), head.begin() + columns * rows, -1);
+    grid.fit(left, right, top, bottom, largestR, MAX_CELLS_A_SIDE);
+    std::fill(head.begin(), head.begin() + grid.columns * grid.rows, -1);
     for (size_t slot = 0; slot < list.vector.size(); ++slot) {
         cell[slot] = -1;
         if (const Enemy* e = list.vector[slot].get()) link(int32_t(slot), keep(int32_t(slot), *e));
     }
-}
-
-// Clamped to the grid, so that a walker that has left the area the grid was made for lies in an
-// edge cell; a coordinate that is not a number (it passes no test) lies in the first.
-int32_t EnemyNururi::column(double x) const {
-    const double c = (x - originX) * perCell;
-    if (!(c > 0)) return 0;
-    if (c >= columns - 1) return columns - 1;
-    return int32_t(c);
-}
-
-int32_t EnemyNururi::row(double y) const {
-    const double r = (y - originY) * perCell;
-    if (!(r > 0)) return 0;
-    if (r >= rows - 1) return rows - 1;
-    return int32_t(r);
 }
 
 int32_t EnemyNururi::keep(int32_t slot, const Enemy& enemy) {
@@ -121,7 +91,7 @@ int32_t EnemyNururi::keep(int32_t slot, const Enemy& enemy) {
     node.x = enemy.point.x + enemy.hitPoint.x;
     node.y = enemy.point.y + enemy.hitPoint.y;
     node.r = enemy.hitR;
-    return row(node.y) * columns + column(node.x);
+    return grid.cell(node.x, node.y);
 }
 
 void EnemyNururi::link(int32_t slot, int32_t to) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "sproutfall/context/LoopVector.h"
+#include "sproutfall/scene/battle/GridLayout.h"
 #include "sproutfall/scene/battle/enemy/Enemy.h"
 
 namespace sproutfall::scene::battle::enemy {
@@ -45,8 +46,6 @@ public:
 
 private:
     void place(const context::LoopVector<Enemy>& list);
-    int32_t column(double x) const;
-    int32_t row(double y) const;
     // Takes the enemy's hit centre and radius as they are now, and gives its cell.
     int32_t keep(int32_t slot, const Enemy& enemy);
     void link(int32_t slot, int32_t cell);
@@ -56,12 +55,7 @@ private:
     bool placed = false;
     // No smaller than any listed enemy's hit radius since the grid was made.
     double largestR = 0;
-    double originX = 0;
-    double originY = 0;
-    // 0 when the grid is a single cell.
-    double perCell = 0;
-    int32_t columns = 1;
-    int32_t rows = 1;
+    GridLayout grid;
     // What a search reads of a slot, side by side: its hit centre on the ground and its hit
     // radius, and the next slot in its cell's chain (-1 ends a chain).
     struct Node {
