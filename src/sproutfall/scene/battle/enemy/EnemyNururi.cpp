@@ -6,11 +6,34 @@
 
 namespace sproutfall::scene::battle::enemy {
 
+namespace {
+
+constexpr double kBlank = std::numeric_limits<double>::quiet_NaN();
+
+// The pair test: strictly inside the box of the two radii, then strictly inside their circle.
+// Summed rather than branched on, so that a run of entries is read straight through.
+inline int32_t overlaps(double x, double y, double hitR, double ex, double ey, double er) {
+    const double pair = hitR + er;
+    const bool inBox = (y - pair < ey) & (ey < y + pair) & (x - pair < ex) & (ex < x + pair);
+    const bool inCircle = (x - ex) * (x - ex) + (y - ey) * (y - ey) < pair * pair;
+    return int32_t(inBox & inCircle);
+}
+
+}  // namespace
+
 EnemyNururi::EnemyNururi(int32_t capacity)
-    : head(size_t(MAX_CELLS_A_SIDE) * MAX_CELLS_A_SIDE, -1),
-      nodes(size_t(capacity)),
-      previous(size_t(capacity), -1),
-      cell(size_t(capacity), -1) {}
+    : entryX(size_t(capacity)),
+      entryY(size_t(capacity)),
+      entryR(size_t(capacity)),
+      entrySlot(size_t(capacity), -1),
+      cellStart(size_t(MAX_CELLS_A_SIDE) * MAX_CELLS_A_SIDE + 1, 0),
+      entryOf(size_t(capacity), -1),
+      cellOf(size_t(capacity), -1),
+      moverX(size_t(MAX_MOVERS)),
+      moverY(size_t(MAX_MOVERS)),
+      moverR(size_t(MAX_MOVERS)),
+      moverSlot(size_t(MAX_MOVERS), -1),
+      moverOf(size_t(capacity), -1) {}
 
 void EnemyNururi::nururi(const std::shared_ptr<Enemy>& enemy, context::LoopVector<Enemy>& list) {
     place(list);
@@ -32,34 +55,55 @@ void EnemyNururi::passNururi(int32_t self, Enemy& enemy, const context::LoopVect
     const int32_t right = grid.column(x + reach);
     const int32_t top = grid.row(y - reach);
     const int32_t bottom = grid.row(y + reach);
-    int32_t overlaps = 0;
+    int32_t found = 0;
     for (int32_t r = top; r <= bottom; ++r) {
-        for (int32_t c = left; c <= right; ++c) {
-            for (int32_t slot = head[size_t(r * grid.columns + c)]; slot >= 0;) {
-                const Node& other = nodes[size_t(slot)];
-                const bool itself = slot == self;
-                slot = other.next;
-                if (itself) continue;
-                const double pair = hitR + other.r;
-                const double ex = other.x;
-                const double ey = other.y;
-                if (!(y - pair < ey && ey < y + pair && x - pair < ex && ex < x + pair)) continue;
-                if ((x - ex) * (x - ex) + (y - ey) * (y - ey) < pair * pair) ++overlaps;
-            }
-        }
+        const int32_t from = cellStart[size_t(r * grid.columns + left)];
+        const int32_t to = cellStart[size_t(r * grid.columns + right + 1)];
+        for (int32_t i = from; i < to; ++i)
+            found += overlaps(x, y, hitR, entryX[size_t(i)], entryY[size_t(i)], entryR[size_t(i)]) &
+                     int32_t(entrySlot[size_t(i)] != self);
     }
+    for (int32_t m = 0; m < movers; ++m)
+        found += overlaps(x, y, hitR, moverX[size_t(m)], moverY[size_t(m)], moverR[size_t(m)]) &
+                 int32_t(moverSlot[size_t(m)] != self);
     // Each slow-down scales the push by the same factor, so the order of the neighbours is no matter.
-    for (; overlaps > 0; --overlaps) enemy.calcIsNururi();
+    for (; found > 0; --found) enemy.calcIsNururi();
 }
 
 void EnemyNururi::passMoved(int32_t slot, const Enemy& enemy) {
     if (!placed) return;
     largestR = std::max(largestR, enemy.hitR);
-    const int32_t to = keep(slot, enemy);
-    const int32_t from = cell[size_t(slot)];
-    if (from == to) return;
-    if (from >= 0) unlink(slot);
-    link(slot, to);
+    const double x = enemy.point.x + enemy.hitPoint.x;
+    const double y = enemy.point.y + enemy.hitPoint.y;
+    const size_t s = size_t(slot);
+    if (const int32_t m = moverOf[s]; m >= 0) {
+        moverX[size_t(m)] = x;
+        moverY[size_t(m)] = y;
+        moverR[size_t(m)] = enemy.hitR;
+        return;
+    }
+    if (const int32_t e = entryOf[s]; e >= 0) {
+        if (grid.cell(x, y) == cellOf[s]) {
+            entryX[size_t(e)] = x;
+            entryY[size_t(e)] = y;
+            entryR[size_t(e)] = enemy.hitR;
+            return;
+        }
+        entryX[size_t(e)] = entryY[size_t(e)] = kBlank;
+        entrySlot[size_t(e)] = -1;
+        entryOf[s] = cellOf[s] = -1;
+    }
+    // Made again at the next search, from where everyone stands then.
+    if (movers == MAX_MOVERS) {
+        placed = false;
+        return;
+    }
+    moverOf[s] = movers;
+    moverX[size_t(movers)] = x;
+    moverY[size_t(movers)] = y;
+    moverR[size_t(movers)] = enemy.hitR;
+    moverSlot[size_t(movers)] = slot;
+    ++movers;
 }
 
 void EnemyNururi::place(const context::LoopVector<Enemy>& list) {
@@ -79,39 +123,32 @@ void EnemyNururi::place(const context::LoopVector<Enemy>& list) {
         bottom = std::max(bottom, y);
     }
     grid.fit(left, right, top, bottom, largestR, MAX_CELLS_A_SIDE);
-    std::fill(head.begin(), head.begin() + grid.columns * grid.rows, -1);
-    for (size_t slot = 0; slot < list.vector.size(); ++slot) {
-        cell[slot] = -1;
-        if (const Enemy* e = list.vector[slot].get()) link(int32_t(slot), keep(int32_t(slot), *e));
+    // The enemies counted into their cells, then laid out cell after cell.
+    const size_t cells = size_t(grid.columns) * size_t(grid.rows);
+    const size_t slots = std::min(list.vector.size(), entryOf.size());
+    std::fill(cellStart.begin(), cellStart.begin() + std::ptrdiff_t(cells) + 1, 0);
+    for (size_t s = 0; s < slots; ++s) {
+        entryOf[s] = cellOf[s] = moverOf[s] = -1;
+        const Enemy* e = list.vector[s].get();
+        if (!e) continue;
+        cellOf[s] = grid.cell(e->point.x + e->hitPoint.x, e->point.y + e->hitPoint.y);
+        ++cellStart[size_t(cellOf[s]) + 1];
     }
-}
-
-int32_t EnemyNururi::keep(int32_t slot, const Enemy& enemy) {
-    Node& node = nodes[size_t(slot)];
-    node.x = enemy.point.x + enemy.hitPoint.x;
-    node.y = enemy.point.y + enemy.hitPoint.y;
-    node.r = enemy.hitR;
-    return grid.cell(node.x, node.y);
-}
-
-void EnemyNururi::link(int32_t slot, int32_t to) {
-    const size_t s = size_t(slot);
-    cell[s] = to;
-    previous[s] = -1;
-    const int32_t after = nodes[s].next = head[size_t(to)];
-    if (after >= 0) previous[size_t(after)] = slot;
-    head[size_t(to)] = slot;
-}
-
-void EnemyNururi::unlink(int32_t slot) {
-    const size_t s = size_t(slot);
-    const int32_t after = nodes[s].next;
-    if (previous[s] >= 0)
-        nodes[size_t(previous[s])].next = after;
-    else
-        head[size_t(cell[s])] = after;
-    if (after >= 0) previous[size_t(after)] = previous[s];
-    cell[s] = -1;
+    for (size_t c = 0; c < cells; ++c) cellStart[c + 1] += cellStart[c];
+    // cellStart[c] serves as cell c's fill point, then is moved back by one cell.
+    for (size_t s = 0; s < slots; ++s) {
+        const Enemy* e = list.vector[s].get();
+        if (!e) continue;
+        const int32_t at = cellStart[size_t(cellOf[s])]++;
+        entryOf[s] = at;
+        entryX[size_t(at)] = e->point.x + e->hitPoint.x;
+        entryY[size_t(at)] = e->point.y + e->hitPoint.y;
+        entryR[size_t(at)] = e->hitR;
+        entrySlot[size_t(at)] = int32_t(s);
+    }
+    for (size_t c = cells; c > 0; --c) cellStart[c] = cellStart[c - 1];
+    cellStart[0] = 0;
+    movers = 0;
 }
 
 }  // namespace sproutfall::scene::battle::enemy

@@ -188,4 +188,25 @@ TEST_F(EnemyCrowdTest, AWalkerThatGrowsInItsUpdateIsMetAtItsNewSizeByTheWalkersA
     EXPECT_EQ(comparing->mismatches, 0) << comparing->firstMismatch;
 }
 
+TEST_F(EnemyCrowdTest, ACrowdThatScattersOutOfItsCellsInOnePassIsMetWhereEachWalkerStands) {
+    begin();
+    auto comparing = std::make_shared<ComparingNururi>(BattleScene::ENEMY_MAX_NUM);
+    scene->enemyNururi = comparing;
+    // Four hundred walkers packed mid-field and a blast over all of them every frame: in each pass
+    // far more of them leave their cells than the grid keeps as movers, so the grid is made again
+    // in the middle of the pass, from where each then stands.
+    std::mt19937 draw(5);
+    std::uniform_real_distribution<double> across(160, 320), down(280, 440);
+    for (int i = 0; i < 400; ++i)
+        add(i % 2 ? EnemyClassKind::Tomato : EnemyClassKind::Pepper, {across(draw), down(draw)});
+    landed();
+    for (int f = 0; f < 10; ++f) {
+        blast({160 + 16.0 * f, 280 + 16.0 * f}, 300, 100, false);
+        frames(1);
+    }
+    EXPECT_EQ(comparing->mismatches, 0) << comparing->firstMismatch;
+    EXPECT_GE(comparing->calls, 400 * 9);
+    EXPECT_GE(comparing->mostNeighbours, 10);
+}
+
 }  // namespace
