@@ -50,8 +50,9 @@ public:
         }
         readSlots = int32_t(slots);
         changesAtRead = list.changes;
-        gridded = held > GRID_FROM;
-        if (gridded) makeGrid();
+        gridWanted = held > GRID_FROM;
+        gridded = false;
+        walks = 0;
     }
 
     // Calls the function with each target of the list that the attack may reach, in slot order:
@@ -64,6 +65,12 @@ public:
             if (!now || outOfReach(size_t(slot), now.get(), reach)) return;
             function(now);
         };
+        // The first attack after a read walks the list whole, as the grid would cost it as much as
+        // it saves; the grid is made for the second.
+        if (gridWanted && !gridded && ++walks > 1) {
+            makeGrid();
+            gridded = true;
+        }
         if (gridded && list.changes == changesAtRead && list.length == readSlots) {
             Box box;
             if (cover(reach, box)) {
@@ -112,7 +119,10 @@ private:
     // The grid of the centres read: the slots of cell c are cellSlots[cellStart[c]] up to
     // cellSlots[cellStart[c + 1]], in slot order. A centre that is not a finite number lies in
     // no cell: no reach test passes it.
+    bool gridWanted = false;
     bool gridded = false;
+    // Attacks that have walked the list since it was read.
+    int32_t walks = 0;
     double largestR = 0;
     double left = 0, right = 0, top = 0, bottom = 0;
     GridLayout grid;

@@ -115,6 +115,8 @@ TEST_F(TargetCirclesTest, TargetsWhoseCircleIsNoNumberOrEndlessAreAskedAsTheTest
 TEST_F(TargetCirclesTest, AListThatStoredOrEmptiedASlotSinceItWasReadIsAskedWhole) {
     fill(500, 5);
     circles.read(list);
+    // Two attacks, so that the grid is made.
+    for (int i = 0; i < 2; ++i) gridWalk(circles, list, circleReach(240, 400, 10));
     // Stored after the read, far from where anything stood when it was read.
     list.set(targetAt(3000, 3000, 10));
     const auto reach = circleReach(3000, 3000, 50);
